@@ -1,0 +1,25 @@
+#pragma once
+// Draws a random exercise among the enabled circuits, stores its given values in the record and
+// writes their texts into the given-value boxes.
+
+#include <functional>
+#include <string>
+
+#include "circuit_problem.h"
+#include "window_access.h"
+
+namespace circuits {
+
+// draw(n): one integer drawn uniformly from 0 to n - 1.
+using Draw = std::function<int(int n)>;
+
+// True when at least one circuit is enabled; an exercise may start only then.
+bool AnyExerciseEnabled(const ExerciseCircuits& exercises);
+
+// Sets circuit and, except for circuit 4, diode; fills the given fields of values and their boxes.
+// At least one circuit must be enabled, or the circuit draw would never end.
+void GenerateExercise(const ExerciseCircuits& exercises, int model, int& circuit,
+                      std::string& diode, TCircuitValues& values, WindowAccess& window,
+                      const Draw& draw);
+
+}  // namespace circuits

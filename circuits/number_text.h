@@ -1,0 +1,40 @@
+#pragma once
+// Numbers to and from the texts the user types and reads. The decimal and thousands separators
+// come from the user's regional settings once at start; nothing here depends on the C locale.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace circuits {
+
+// A separator may be more than one byte of UTF-8 (some locales group with U+202F).
+struct Separators {
+    std::string decimal = ".";
+    std::string thousands = ",";
+};
+
+// Set once at start-up (tests set them directly); used by all four conversions.
+void SetSeparators(Separators separators);
+const Separators& CurrentSeparators();
+
+// A text that is not a number; what() is "\"<text as handed in>\" is an invalid float".
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view text);
+};
+
+// Strict conversion of a whole text into a number: optional sign, digits with at most one
+// decimal separator, optional exponent; blanks only at the ends; no thousands separator.
+double ParseNumber(std::string_view text);
+
+// An empty text reads as 0; every other text goes to ParseNumber.
+double TextToValue(std::string_view text);
+
+// A computed result: fixed point with exactly three decimals ("4.300", "-0.000").
+std::string ResultToText(double value);
+
+// A value the program supplies: general notation, up to 15 significant digits ("4.3", "1E-6").
+std::string ValueToText(double value);
+
+}  // namespace circuits

@@ -1,0 +1,17 @@
+#pragma once
+// Reads the given-value boxes of a calculation into the record and checks them, box by box in a
+// fixed order per circuit and model; boxes after the first failed check are never read.
+
+#include <string>
+
+#include "circuit_problem.h"
+#include "window_access.h"
+
+namespace circuits {
+
+// Returns the message of the first failed check (without the final "!") after moving the focus
+// to its box, or an empty text when every check passed. A text that is not a number throws
+// ConversionError; a comparison with a not-a-number throws ArithmeticError.
+std::string ValidateValues(int circuit, int model, TCircuitValues& values, WindowAccess& window);
+
+}  // namespace circuits

@@ -1,0 +1,42 @@
+#include "error_report.h"
+
+#include <QMessageBox>
+#include <cstdlib>
+#include <exception>
+
+namespace quorvane {
+
+FileOpenError::FileOpenError(const QString& fileName)
+    : std::runtime_error(QStringLiteral("Unable to open file \"%1\"").arg(fileName).toStdString()) {}
+
+QString ErrorReportText(const QString& message) {
+    QString text = message;
+    if (!text.endsWith(u'.')) {
+        text += u'.';
+    }
+    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                 "Press Abort to kill the program.");
+}
+
+void ShowErrorReport(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ErrorReportText(message),
+                    QMessageBox::Ok | QMessageBox::Abort, parent);
+    box.setObjectName(QStringLiteral("msgErrorReport"));
+    box.setDefaultButton(QMessageBox::Ok);
+    if (box.exec() == QMessageBox::Abort) {
+        // "Kill the program": no cleanup that could itself fail on corrupted state.
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        ShowErrorReport(parent, QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowErrorReport(parent, QStringLiteral("Unknown error"));
+    }
+}
+
+}  // namespace quorvane
