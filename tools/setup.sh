@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth
-    locales
+    locales fonts-dejavu-core
 )
 
 missing=()
