@@ -1,0 +1,34 @@
+#pragma once
+// The help window fHelp: a read-only text box that shows one help text, and a Close button.
+//
+// It is created once, hidden, and afterwards only shown and hidden; closing it (its Close button
+// or the title bar's close) hides it and never destroys it. The main window's help items empty
+// edHelp, call LoadLinesFromFile and show the window without modality.
+
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TfHelp : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TfHelp(QWidget* parent = nullptr);
+
+    QPlainTextEdit* edHelp = nullptr;
+    QPushButton* btClose = nullptr;
+
+    // Puts the lines of the file (named without directory: the working directory) into edHelp,
+    // one line of the file to one line of the box, as plain text. Throws FileOpenError, leaving
+    // edHelp as it was, when the file is missing or cannot be opened.
+    void LoadLinesFromFile(const QString& fileName);
+
+  private:
+    void createWindow();
+    void createControls();
+    void setTabOrderAsDesigned();
+
+    void btCloseClick();
+};
