@@ -9,12 +9,12 @@
 namespace circuits {
 
 class ArithmeticError : public std::runtime_error {
-public:
+  public:
     enum class Kind { DivisionByZero, InvalidOperation, Overflow };
     explicit ArithmeticError(Kind kind);
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 

@@ -20,7 +20,7 @@ const Separators& CurrentSeparators();
 
 // A text that is not a number; what() is "\"<text as handed in>\" is an invalid float".
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string_view text);
 };
 

@@ -9,7 +9,7 @@
 namespace circuits {
 
 class WindowAccess {
-public:
+  public:
     virtual ~WindowAccess() = default;
     virtual std::string Text(std::string_view name) const = 0;
     virtual void SetText(std::string_view name, std::string_view text) = 0;

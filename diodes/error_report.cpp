@@ -7,15 +7,17 @@
 namespace quorvane {
 
 FileOpenError::FileOpenError(const QString& fileName)
-    : std::runtime_error(QStringLiteral("Unable to open file \"%1\"").arg(fileName).toStdString()) {}
+    : std::runtime_error(QStringLiteral("Unable to open file \"%1\"").arg(fileName).toStdString()) {
+}
 
 QString ErrorReportText(const QString& message) {
     QString text = message;
     if (!text.endsWith(u'.')) {
         text += u'.';
     }
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                 "Press Abort to kill the program.");
+    return text + QStringLiteral(
+                      "\n\nPress OK to ignore and risk data corruption.\n"
+                      "Press Abort to kill the program.");
 }
 
 void ShowErrorReport(QWidget* parent, const QString& message) {

@@ -14,7 +14,7 @@ namespace quorvane {
 
 // A data file of the working directory that cannot be opened or read.
 class FileOpenError : public std::runtime_error {
-public:
+  public:
     explicit FileOpenError(const QString& fileName);
 };
 

@@ -8,8 +8,8 @@ namespace quorvane {
 
 void ApplyRegionalSeparators() {
     const QLocale locale = QLocale::system();
-    circuits::SetSeparators({locale.decimalPoint().toStdString(),
-                             locale.groupSeparator().toStdString()});
+    circuits::SetSeparators(
+        {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()});
 }
 
 }  // namespace quorvane

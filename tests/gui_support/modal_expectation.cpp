@@ -19,7 +19,9 @@ ExpectModal::ExpectModal(QString titleOrName, Action action, int timeoutMs)
     timer_.start();
 }
 
-ExpectModal::~ExpectModal() { timer_.stop(); }
+ExpectModal::~ExpectModal() {
+    timer_.stop();
+}
 
 void ExpectModal::poll() {
     QWidget* modal = QApplication::activeModalWidget();

@@ -13,7 +13,7 @@
 #include <functional>
 
 class ExpectModal {
-public:
+  public:
     using Action = std::function<void(QWidget* window)>;
 
     // titleOrName: the window title or the objectName of the expected modal window.
@@ -33,7 +33,7 @@ public:
     // The title of an unexpected modal window that was closed instead.
     QString unexpected;
 
-private:
+  private:
     void poll();
 
     QString expected_;
