@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "record_fields.h"
+
 #include <cmath>
 #include <limits>
 #include <ostream>
