@@ -1,0 +1,232 @@
+// The handlers of the selection dialog: the circuit decides which diode controls are shown, a
+// catalogue type fixes the material and the PIV, "Select" checks a typed PIV, and "Cancel" brings
+// back the state of the opening.
+
+#include "fdata.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+#include "arithmetic.h"
+#include "diode_catalogue.h"
+#include "error_report.h"
+#include "number_text.h"
+
+using namespace diode_catalogue;
+
+namespace {
+
+constexpr std::int32_t kZenerCircuit = 4;
+constexpr std::int32_t kPIVCircuit = 5;
+
+// The error text of btSelectClick that marks the user's "No" to a PIV question; never shown.
+const QString sAnswerNo = QStringLiteral("Cancel");
+
+// The question for a PIV above what the material usually stands, or an empty text.
+QString PIVQuestion(const QString& material, double rPIV) {
+    if (material == sSilicon && circuits::Greater(rPIV, 1000)) {
+        return QStringLiteral("Use PIV > 1000V for silicon diode ?");
+    }
+    if (material == sGermanium && circuits::Greater(rPIV, 400)) {
+        return QStringLiteral("Use PIV > 400V for germanium diode ?");
+    }
+    return {};
+}
+
+}  // namespace
+
+void TfData::FormCreate() {
+    quorvane::RunGuarded(this, [this] { iCircuit = 1; });
+}
+
+void TfData::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The state that "Cancel" returns to is taken once at each opening. Qt activates the dialog
+    // again whenever one of its own message boxes closes, so the opening is the show event that
+    // exec() sends, not WindowActivate; spontaneous show events only map an open window again.
+    if (!event->spontaneous()) {
+        FormActivate();
+    }
+}
+
+void TfData::FormActivate() {
+    quorvane::RunGuarded(this, [this] {
+        for (std::int32_t circuit = 1; circuit <= 5; ++circuit) {
+            aSavedCircuits[circuit] = circuitButton(circuit)->isChecked();
+        }
+        iSavedDiodeType = cobDiodeType->currentIndex();
+        iSavedDiodeMaterial = cobDiodeMaterial->currentIndex();
+        // A control's own visibility, which holds also while the dialog is hidden.
+        bSavedPIVLabel = laDiodePIV->isVisibleTo(this);
+        bSavedPIVEdit = edDiodePIV->isVisibleTo(this);
+        iSavedDiodePIV = cobDiodePIV->currentIndex();
+    });
+}
+
+void TfData::rbCircuit1Change() {
+    rbCircuitChange(1);
+}
+void TfData::rbCircuit2Change() {
+    rbCircuitChange(2);
+}
+void TfData::rbCircuit3Change() {
+    rbCircuitChange(3);
+}
+void TfData::rbCircuit4Change() {
+    rbCircuitChange(4);
+}
+void TfData::rbCircuit5Change() {
+    rbCircuitChange(5);
+}
+
+// The button that has just lost its selection does nothing; the one that gained it shows the
+// diode controls of its circuit.
+void TfData::rbCircuitChange(std::int32_t circuit) {
+    quorvane::RunGuarded(this, [this, circuit] {
+        if (circuitButton(circuit)->isChecked()) {
+            iCircuit = circuit;
+            ShowDiodeControls(circuit);
+        }
+    });
+}
+
+void TfData::ShowDiodeControls(std::int32_t circuit) {
+    laDiodePIV->hide();
+    cobDiodePIV->hide();
+    edDiodePIV->hide();
+
+    const bool zener = circuit == kZenerCircuit;
+    cobDiodeType->setVisible(!zener);
+    laDiodeMaterial->setVisible(!zener);
+    cobDiodeMaterial->setVisible(!zener);
+    edDiodeType->setVisible(zener);
+
+    if (circuit == kPIVCircuit) {
+        laDiodePIV->show();
+        const std::int32_t type = cobDiodeType->currentIndex();
+        if (type == kCustomType) {
+            edDiodePIV->show();
+        } else {
+            cobDiodePIV->show();
+            SelectDiodePIV(type);
+        }
+    }
+}
+
+void TfData::SelectDiodePIV(std::int32_t typeIndex) {
+    cobDiodePIV->setCurrentIndex(PIVItemOfType(typeIndex));
+}
+
+void TfData::cobDiodeTypeChange() {
+    quorvane::RunGuarded(this, [this] {
+        // "Custom" starts as silicon again; a catalogue type fixes its material.
+        cobDiodeMaterial->setCurrentIndex(MaterialOfType(cobDiodeType->currentIndex()));
+        ShowDiodeControls(iCircuit);
+    });
+}
+
+void TfData::cobDiodeMaterialChange() {
+    quorvane::RunGuarded(this, [this] {
+        const std::int32_t type = cobDiodeType->currentIndex();
+        if (type != kCustomType) {
+            cobDiodeMaterial->setCurrentIndex(MaterialOfType(type));  // undo the user's pick
+        }
+    });
+}
+
+void TfData::cobDiodePIVChange() {
+    quorvane::RunGuarded(this, [this] {
+        const std::int32_t type = cobDiodeType->currentIndex();
+        if (type != kCustomType) {
+            SelectDiodePIV(type);  // undo the user's pick
+        }
+    });
+}
+
+void TfData::btSelectClick() {
+    quorvane::RunGuarded(this, [this] {
+        QString sError;
+        if (rbCircuit5->isChecked()) {
+            if (cobDiodeType->currentIndex() == kCustomType) {
+                // A text that is not a number throws here and ends the handler: the dialog stays.
+                const double rPIV = circuits::TextToValue(edDiodePIV->text().toStdString());
+                if (!circuits::Greater(rPIV, 0)) {
+                    sError = QStringLiteral("Diode breakdown voltage must be greater than 0");
+                } else {
+                    const QString question = PIVQuestion(cobDiodeMaterial->currentText(), rPIV);
+                    if (!question.isEmpty() && !confirmPIV(question)) {
+                        sError = sAnswerNo;
+                        edDiodePIV->setFocus();
+                    }
+                }
+            } else {
+                edDiodePIV->setText(cobDiodePIV->currentText());
+            }
+        }
+
+        if (sError.isEmpty()) {
+            sButton = QStringLiteral("select");
+            closeDialog();
+        } else if (sError != sAnswerNo) {
+            showInvalidData(sError);
+        }
+    });
+}
+
+bool TfData::confirmPIV(const QString& question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Diode PIV"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    // QMessageBox makes "No" the escape button of a Yes/No box. Here Escape, and closing the box,
+    // accept the value as "Yes" does: only an explicit "No" rejects it.
+    box.setEscapeButton(QMessageBox::Yes);
+    box.exec();
+    return box.clickedButton() != box.button(QMessageBox::No);
+}
+
+void TfData::showInvalidData(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid data"), message + u'!',
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfData::btCancelClick() {
+    quorvane::RunGuarded(this, [this] {
+        // In the order 1 to 5. Qt ignores unchecking the selected button of an auto-exclusive
+        // group, but checking the saved one unchecks it; either way every change of state runs
+        // that button's handler, and the saved circuit ends up selected with its controls shown.
+        for (std::int32_t circuit = 1; circuit <= 5; ++circuit) {
+            circuitButton(circuit)->setChecked(aSavedCircuits[circuit]);
+        }
+        cobDiodeType->setCurrentIndex(iSavedDiodeType);
+        cobDiodeMaterial->setCurrentIndex(iSavedDiodeMaterial);
+        laDiodePIV->setVisible(bSavedPIVLabel);
+        edDiodePIV->setVisible(bSavedPIVEdit);
+        cobDiodePIV->setVisible(bSavedPIVLabel && !bSavedPIVEdit);
+        cobDiodePIV->setCurrentIndex(iSavedDiodePIV);  // -1 leaves no item selected
+        sButton = QStringLiteral("cancel");
+        closeDialog();
+    });
+}
+
+// Escape calls reject(), and so does a close request of the window system through
+// QDialog::closeEvent: either acts as "Cancel", once.
+void TfData::reject() {
+    btCancelClick();
+}
+
+// Both buttons close the dialog alike: sButton, not exec()'s result, tells the caller which one.
+void TfData::closeDialog() {
+    done(QDialog::Rejected);
+}
+
+QRadioButton* TfData::circuitButton(std::int32_t circuit) const {
+    const std::array<QRadioButton*, 5> buttons{rbCircuit1, rbCircuit2, rbCircuit3, rbCircuit4,
+                                               rbCircuit5};
+    return buttons.at(static_cast<std::size_t>(circuit - 1));
+}

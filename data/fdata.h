@@ -1,0 +1,93 @@
+#pragma once
+// The circuit selection dialog fData: the user picks one of the five circuits, a diode (a
+// catalogue type or "Custom"), its material and, for circuit 5, its breakdown voltage (PIV).
+//
+// The main window shows the one dialog with exec() and, once it has returned, reads sButton
+// ("select" or "cancel"), the radio buttons, the text of cobDiodeMaterial and, for circuit 5, the
+// text of edDiodePIV. The dialog is created once and only shown and hidden, so its controls keep
+// the last choice from one opening to the next. Each opening saves the state that "Cancel" (or
+// Escape) brings back; "Select" checks a typed PIV before it closes the dialog.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+
+class TfData : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TfData(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* laDiodeMaterial = nullptr;
+    QLabel* laDiodePIV = nullptr;
+    QRadioButton* rbCircuit1 = nullptr;
+    QRadioButton* rbCircuit2 = nullptr;
+    QRadioButton* rbCircuit3 = nullptr;
+    QRadioButton* rbCircuit5 = nullptr;
+    QRadioButton* rbCircuit4 = nullptr;
+    QComboBox* cobDiodeType = nullptr;
+    QComboBox* cobDiodeMaterial = nullptr;
+    QComboBox* cobDiodePIV = nullptr;
+    QLineEdit* edDiodeType = nullptr;
+    QLineEdit* edDiodePIV = nullptr;
+    QPushButton* btSelect = nullptr;
+    QPushButton* btCancel = nullptr;
+
+    // Circuit of the radio button last selected, 1 to 5.
+    std::int32_t iCircuit = 1;
+    // The state at the last opening, which "Cancel" brings back.
+    std::int32_t iSavedDiodeType = 0;
+    std::int32_t iSavedDiodeMaterial = 0;
+    std::int32_t iSavedDiodePIV = -1;      // -1: no PIV item selected
+    std::array<bool, 6> aSavedCircuits{};  // index 1 to 5 = circuit number; 0 unused
+    bool bSavedPIVLabel = false;
+    bool bSavedPIVEdit = false;
+    // How the dialog was last closed: "select", "cancel", or empty before the first closing.
+    QString sButton;
+
+  public slots:
+    // Escape, and a close request of the window system, act as the "Cancel" button.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The designed window and its controls (fdata_design.cpp).
+    void createWindow();
+    void createControls();
+    void setTabOrderAsDesigned();
+    void connectHandlers();
+
+    void FormCreate();
+    void FormActivate();
+    void rbCircuit1Change();
+    void rbCircuit2Change();
+    void rbCircuit3Change();
+    void rbCircuit4Change();
+    void rbCircuit5Change();
+    void cobDiodeTypeChange();
+    void cobDiodeMaterialChange();
+    void cobDiodePIVChange();
+    void btSelectClick();
+    void btCancelClick();
+
+    void rbCircuitChange(std::int32_t circuit);
+    void ShowDiodeControls(std::int32_t circuit);
+    void SelectDiodePIV(std::int32_t typeIndex);
+    bool confirmPIV(const QString& question);
+    void showInvalidData(const QString& message);
+    void closeDialog();
+    QRadioButton* circuitButton(std::int32_t circuit) const;
+};

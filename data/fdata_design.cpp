@@ -1,0 +1,183 @@
+// The designed window of the selection dialog: its border, its controls at their places with
+// their captions and items, the tab order, and which handler each event runs.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+
+#include "diode_catalogue.h"
+#include "fdata.h"
+
+namespace {
+
+// A dialog border with a caption and no title-bar button at all: without WindowSystemMenuHint,
+// WindowMinMaxButtonsHint and WindowCloseButtonHint the two buttons are the only way to close it.
+constexpr Qt::WindowFlags kDialogBorder =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+constexpr int kFontPixels = 17;
+constexpr int kListItemHeight = 23;
+
+// Qt's list popups size their items from the style; the design gives every item one height.
+class FixedItemHeight : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
+    }
+};
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+    return Place(new QLabel(text, parent), name, geometry);
+}
+
+QRadioButton* NewRadioButton(QWidget* parent, const char* name, const QRect& geometry,
+                             const QString& caption) {
+    // Radio buttons of one parent are auto-exclusive in Qt: the five form one group.
+    return Place(new QRadioButton(caption, parent), name, geometry);
+}
+
+// A drop-down list that only allows picking an item: a QComboBox that is not editable.
+QComboBox* NewPickList(QWidget* parent, const char* name, const QRect& geometry,
+                       const QStringList& items) {
+    auto* list = Place(new QComboBox(parent), name, geometry);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setItemDelegate(new FixedItemHeight(list));
+    return list;
+}
+
+QLineEdit* NewEditBox(QWidget* parent, const char* name, const QRect& geometry,
+                      const QString& text) {
+    return Place(new QLineEdit(text, parent), name, geometry);
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry,
+                       const QString& caption) {
+    return Place(new QPushButton(caption, parent), name, geometry);
+}
+
+void Underline(QLabel* label) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+}
+
+}  // namespace
+
+TfData::TfData(QWidget* parent) : QDialog(parent, kDialogBorder) {
+    createWindow();
+    createControls();
+    setTabOrderAsDesigned();
+    connectHandlers();
+    FormCreate();
+}
+
+void TfData::createWindow() {
+    setObjectName(QStringLiteral("fData"));
+    setWindowTitle(QStringLiteral("Diode circuit selection"));
+    move(303, 143);
+    setFixedSize(690, 316);
+    // The character height of the design is the font's pixel size; the controls inherit it.
+    QFont font = this->font();
+    font.setPixelSize(kFontPixels);
+    setFont(font);
+}
+
+void TfData::createControls() {
+    using namespace diode_catalogue;
+
+    Label1 = NewLabel(this, "Label1", {16, 16, 53, 23}, QStringLiteral("Circuit:"));
+    Underline(Label1);
+    rbCircuit1 = NewRadioButton(this, "rbCircuit1", {16, 56, 316, 27},
+                                QStringLiteral(" 1 resistor forward-biased diode circuit"));
+    rbCircuit1->setChecked(true);
+    rbCircuit2 = NewRadioButton(this, "rbCircuit2", {360, 56, 323, 27},
+                                QStringLiteral(" 2 resistors forward-biased diode circuit"));
+    rbCircuit3 = NewRadioButton(this, "rbCircuit3", {16, 88, 242, 27},
+                                QStringLiteral(" Reverse-biased diode circuit"));
+    rbCircuit5 = NewRadioButton(this, "rbCircuit5", {360, 88, 265, 27},
+                                QStringLiteral(" Diode breakdown voltage (PIV)"));
+    rbCircuit4 = NewRadioButton(this, "rbCircuit4", {16, 122, 172, 27},
+                                QStringLiteral(" Zener diode circuit"));
+
+    Label2 = NewLabel(this, "Label2", {16, 168, 49, 23}, QStringLiteral("Diode:"));
+    Underline(Label2);
+    Label3 = NewLabel(this, "Label3", {16, 212, 83, 23}, QStringLiteral("Diode type"));
+    cobDiodeType = NewPickList(this, "cobDiodeType", {110, 208, 144, 31}, aDiodeTypes);
+    cobDiodeType->setCurrentIndex(kCustomType);
+    edDiodeType =
+        NewEditBox(this, "edDiodeType", {108, 208, 144, 31}, QStringLiteral("Zener diode"));
+    edDiodeType->setReadOnly(true);
+    edDiodeType->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    edDiodeType->hide();
+
+    laDiodeMaterial =
+        NewLabel(this, "laDiodeMaterial", {288, 212, 62, 23}, QStringLiteral("Material"));
+    cobDiodeMaterial = NewPickList(this, "cobDiodeMaterial", {359, 208, 125, 31}, aDiodeMaterials);
+    cobDiodeMaterial->setCurrentIndex(kSilicon);
+
+    laDiodePIV = NewLabel(this, "laDiodePIV", {519, 212, 26, 23}, QStringLiteral("PIV"));
+    laDiodePIV->hide();
+    cobDiodePIV = NewPickList(this, "cobDiodePIV", {555, 208, 80, 31}, aDiodePIVs);
+    cobDiodePIV->setCurrentIndex(-1);
+    cobDiodePIV->hide();
+    edDiodePIV = NewEditBox(this, "edDiodePIV", {555, 208, 80, 31}, QString());
+    edDiodePIV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edDiodePIV->hide();
+
+    btCancel = NewButton(this, "btCancel", {472, 280, 94, 31}, QStringLiteral("Cancel"));
+    btSelect = NewButton(this, "btSelect", {589, 280, 94, 31}, QStringLiteral("Select"));
+    btSelect->setDefault(true);  // Return presses "Select"
+}
+
+void TfData::setTabOrderAsDesigned() {
+    // The controls in the order of their tab positions 0 to 11.
+    QWidget* const tabOrder[] = {
+        rbCircuit1,        // 0
+        rbCircuit2,        // 1
+        rbCircuit3,        // 2
+        rbCircuit5,        // 3
+        cobDiodeType,      // 4
+        btSelect,          // 5
+        btCancel,          // 6
+        cobDiodeMaterial,  // 7
+        edDiodeType,       // 8
+        rbCircuit4,        // 9
+        cobDiodePIV,       // 10
+        edDiodePIV,        // 11
+    };
+    for (std::size_t position = 1; position < std::size(tabOrder); ++position) {
+        setTabOrder(tabOrder[position - 1], tabOrder[position]);
+    }
+}
+
+void TfData::connectHandlers() {
+    // A radio button's handler runs whenever its checked state changes, by the user or by code,
+    // and also for the button that loses the selection: QAbstractButton::toggled.
+    connect(rbCircuit1, &QRadioButton::toggled, this, &TfData::rbCircuit1Change);
+    connect(rbCircuit2, &QRadioButton::toggled, this, &TfData::rbCircuit2Change);
+    connect(rbCircuit3, &QRadioButton::toggled, this, &TfData::rbCircuit3Change);
+    connect(rbCircuit4, &QRadioButton::toggled, this, &TfData::rbCircuit4Change);
+    connect(rbCircuit5, &QRadioButton::toggled, this, &TfData::rbCircuit5Change);
+    // A list's handler runs only when the user picks an item, never when code selects one:
+    // QComboBox::activated, not currentIndexChanged.
+    connect(cobDiodeType, &QComboBox::activated, this, &TfData::cobDiodeTypeChange);
+    connect(cobDiodeMaterial, &QComboBox::activated, this, &TfData::cobDiodeMaterialChange);
+    connect(cobDiodePIV, &QComboBox::activated, this, &TfData::cobDiodePIVChange);
+    connect(btSelect, &QPushButton::clicked, this, &TfData::btSelectClick);
+    connect(btCancel, &QPushButton::clicked, this, &TfData::btCancelClick);
+}
