@@ -1,0 +1,176 @@
+#pragma once
+// The main window: one circuit at a time, its picture, title, description and a grid of labelled
+// value boxes, plus the action button whose caption says what its next press does.
+//
+// Pipeline. The constructor builds the window (createControls, createMenus, createTabSequence,
+// connectHandlers) and runs FormCreate, which seeds the random draw, sets the start state and calls
+// SetupCircuit. SetupCircuit lays the grid out for a circuit and a mode: it loads the circuit
+// picture, resets the grid to the layout of circuit 1, adapts it to the circuit, calls
+// ShowDescription (description text and the extra row of the complete model) and sets which boxes
+// are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes and the
+// given quantities before a new layout. Every change of a caption goes through SetCaption, so a
+// label always has the size of its text.
+//
+// A press of btAction runs btActionClick, which dispatches on the button's caption alone:
+// "Calculation" runs the calculation path (ValidateValues reads the given boxes through
+// windowBoxes into the record values, then CalcCircuit solves, then showResults writes the result
+// boxes through ResultToText); "Question" triggers mCircuitTest; any other caption runs
+// answerPath. Each handler runs its body under quorvane::RunGuarded, so a text that is not a
+// number, an arithmetic fault or a picture that cannot be loaded ends the handler where it
+// happened and shows the general error report.
+
+#include <QMainWindow>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "circuit_problem.h"
+#include "random_draw.h"
+#include "tab_sequence.h"
+#include "window_boxes.h"
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class TfData;
+class TfHelp;
+
+class TfDiodes : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TfDiodes(QWidget* parent = nullptr);
+
+    // The selection dialog and the help window are created after the main window; it reaches
+    // them through these pointers.
+    void attachWindows(TfData* data, TfHelp* help);
+
+    // Layout routines.
+    void SetupCircuit(std::string_view mode, int circuit, int model, std::string_view diode);
+    void ShowDescription(int circuit, int model);
+    void ClearValues();
+
+    // Handlers.
+    void FormCreate();
+    void btActionClick();
+    void mCircuitExitClick();
+
+    // State.
+    std::string sMode;
+    int iCircuit = 0;
+    int iModel = 0;
+    std::string sDiode;
+    circuits::ExerciseCircuits aExercises{};
+    circuits::TCircuitValues values;
+    // Seeded once, in FormCreate.
+    std::optional<circuits::RandomDraw> randomDraw;
+
+    TfData* fData = nullptr;
+    TfHelp* fHelp = nullptr;
+
+    // Controls outside the value grid.
+    QLabel* StaticText1 = nullptr;
+    QLabel* imCircuit = nullptr;
+    QLabel* lacircuit = nullptr;
+    QPlainTextEdit* edCircuit = nullptr;
+    QLabel* laDiode = nullptr;
+    QLabel* imEval = nullptr;
+    QPushButton* btAction = nullptr;
+
+    // The value grid: label, edit box and unit label of each quantity.
+    QLabel* laVS = nullptr;
+    QLineEdit* edVS = nullptr;
+    QLabel* laUVS = nullptr;
+    QLabel* laVS2 = nullptr;
+    QLineEdit* edVS2 = nullptr;
+    QLabel* laUVS2 = nullptr;
+    QLabel* laR1 = nullptr;
+    QLineEdit* edR1 = nullptr;
+    QLabel* laUR1 = nullptr;
+    QLabel* laR2 = nullptr;
+    QLineEdit* edR2 = nullptr;
+    QLabel* laUR2 = nullptr;
+    QLabel* laVLamp = nullptr;
+    QLineEdit* edVLamp = nullptr;
+    QLabel* laUVlamp = nullptr;
+    QLabel* laILamp = nullptr;
+    QLineEdit* edILamp = nullptr;
+    QLabel* laUILamp = nullptr;
+    QLabel* laComplete = nullptr;
+    QLineEdit* edComplete = nullptr;
+    QLabel* laUComplete = nullptr;
+    QLabel* laIDVS1 = nullptr;
+    QLineEdit* edIDVS1 = nullptr;
+    QLabel* laUIDVS1 = nullptr;
+    QLabel* laITVS1 = nullptr;
+    QLineEdit* edITVS1 = nullptr;
+    QLabel* laUITVS1 = nullptr;
+    QLabel* laVD = nullptr;
+    QLineEdit* edVD = nullptr;
+    QLabel* laUVD = nullptr;
+    QLabel* laVR = nullptr;
+    QLineEdit* edVR = nullptr;
+    QLabel* laUVR = nullptr;
+    QLabel* laPZ = nullptr;
+    QLineEdit* edPZ = nullptr;
+    QLabel* laUPZ = nullptr;
+    QLabel* laID = nullptr;
+    QLineEdit* edID = nullptr;
+    QLabel* laUID = nullptr;
+    QLabel* laIR = nullptr;
+    QLineEdit* edIR = nullptr;
+    QLabel* laUIR = nullptr;
+
+    // The menu bar and its items.
+    QMenuBar* mMenu = nullptr;
+    QMenu* mCircuit = nullptr;
+    QAction* mCircuitCalc = nullptr;
+    QAction* mCircuitTest = nullptr;
+    QAction* mCircuitExit = nullptr;
+    QMenu* mSettings = nullptr;
+    QMenu* mSettingsModel = nullptr;
+    QAction* mSettingsModelIdeal = nullptr;
+    QAction* mSettingsModelPractical = nullptr;
+    QAction* mSettingsModelComplete = nullptr;
+    QMenu* mSettingsCircuits = nullptr;
+    QAction* mSettingsCircuits1 = nullptr;
+    QAction* mSettingsCircuits2 = nullptr;
+    QAction* mSettingsCircuits3 = nullptr;
+    QAction* mSettingsCircuits5 = nullptr;
+    QAction* mSettingsCircuits4 = nullptr;
+    QMenu* mHelp = nullptr;
+    QAction* mHelpElectronics = nullptr;
+    QAction* mHelpHelp = nullptr;
+    QAction* mHelpAbout = nullptr;
+
+    // The tab sequence of the window's focusable controls.
+    TabSequence tabSequence;
+    // The boxes by name, for the calculations.
+    WindowBoxes windowBoxes{this};
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createControls();
+    void createValueGrid();
+    void createMenus();
+    void createTabSequence();
+    void connectHandlers();
+
+    // Steps of SetupCircuit.
+    void resetGrid();
+    void layoutDiodeCircuit(int circuit, std::string_view diode);
+    void layoutZenerCircuit();
+    void setEditability(std::string_view mode, int circuit, int model);
+
+    // Paths of btActionClick.
+    void calculationPath();
+    void showResults();
+    void answerPath();
+};

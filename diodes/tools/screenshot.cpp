@@ -1,0 +1,69 @@
+// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, for the
+// documentation. Run it with the pictures' folder assets/ as working directory; the pictures go to
+// ../docs/screenshots unless another folder is given.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "fdiodes.h"
+#include "number_text.h"
+#include "regional_settings.h"
+
+namespace {
+
+struct Example {
+    int circuit;
+    std::vector<std::pair<QLineEdit * TfDiodes::*, double>> given;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication application(argc, argv);
+    quorvane::ApplyRegionalSeparators();
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("../docs/screenshots");
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
+        return EXIT_FAILURE;
+    }
+
+    const std::vector<Example> examples = {
+        {1, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
+        {2, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
+        {4,
+         {{&TfDiodes::edVS, 20},
+          {&TfDiodes::edVS2, 40},
+          {&TfDiodes::edVLamp, 10},
+          {&TfDiodes::edILamp, 1},
+          {&TfDiodes::edIDVS1, 0.5}}},
+    };
+    for (const Example& example : examples) {
+        TfDiodes window;
+        window.show();
+        window.sMode = "calc";
+        window.iCircuit = example.circuit;
+        window.sDiode = example.circuit == 4 ? "" : "Si";
+        window.ClearValues();
+        window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
+        for (const auto& [box, value] : example.given) {
+            (window.*box)->setText(QString::fromStdString(circuits::ValueToText(value)));
+        }
+        window.btActionClick();
+        const QString file = QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit);
+        if (!window.grab().save(file)) {
+            std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
+}
