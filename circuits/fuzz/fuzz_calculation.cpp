@@ -3,8 +3,9 @@
 // edVS, edVS2, edR1, edR2, edVLamp, edILamp, edIDVS1, edID, edComplete:
 //   byte 0: circuit, (byte - '1') mod 5 + 1;   byte 1: model, (byte - '1') mod 3 + 1;
 //   byte 2: material, 'S' "Si", 'G' "Ge", anything else the empty material;
-//   byte 3: ',' for "," decimal and "." thousands, anything else for "." and ",".
-// Example: "32S.10|1000" is circuit 3, practical model, silicon, VS 10, R 1000.
+//   byte 3: the separators, even ('D') for "." decimal and "," thousands, odd ('C') for "," and
+//   ".".
+// Example: "32SD10||1000" is circuit 3, practical model, silicon, VS 10, R 1000.
 //
 // Properties: ValidateValues + CalcCircuit end in exactly one of: a message of the validation
 // list for this circuit and model, whose condition holds and whose box has the focus; the
@@ -18,7 +19,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -36,7 +36,7 @@
 
 namespace {
 
-using circuits::TCircuitValues;
+using V = circuits::TCircuitValues;
 
 constexpr std::string_view kGivenBoxes[] = {"edVS",    "edVS2",   "edR1", "edR2",      "edVLamp",
                                             "edILamp", "edIDVS1", "edID", "edComplete"};
@@ -53,7 +53,7 @@ Problem ProblemFromInput(const std::uint8_t* data, std::size_t size) {
     problem.circuit = static_cast<std::uint8_t>(data[0] - '1') % 5 + 1;
     problem.model = static_cast<std::uint8_t>(data[1] - '1') % 3 + 1;
     problem.diode = data[2] == 'S' ? "Si" : data[2] == 'G' ? "Ge" : "";
-    fuzz::UseSeparators(data[3] == ',' ? 1 : 0);
+    fuzz::UseSeparators(data[3]);
     std::string_view texts(reinterpret_cast<const char*>(data + 4), size - 4);
     for (std::string_view box : kGivenBoxes) {
         const std::size_t end = texts.find('|');
@@ -83,161 +83,123 @@ std::string Describe(const Problem& problem) {
     return text;
 }
 
-// A message of the validation list, the box that gets the focus with it, where it can occur
-// and the condition on the values read that it reports.
-struct Rejection {
-    std::string_view message;
-    std::string_view focus;
-    std::vector<int> circuits;
-    bool completeModelOnly;
-    std::function<bool(const TCircuitValues&)> holds;
-};
-
-const std::vector<Rejection>& Rejections() {
-    static const std::vector<Rejection> rejections = {
-        {"Source voltage must be greater than 0",
-         "edVS",
-         {1, 2, 3, 5},
-         false,
-         [](const TCircuitValues& v) { return v.rVS <= 0; }},
-        {"Minimum source voltage must be greater than 0",
-         "edVS",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rVS <= 0; }},
-        {"Maximum source voltage must be greater than 0",
-         "edVS2",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rVS2 <= 0; }},
-        {"Minimum voltage must be less than maximum voltage",
-         "edVS",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rVS1 >= v.rVS2; }},
-        {"Lamp voltage must be greater than 0",
-         "edVLamp",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rVL <= 0; }},
-        {"Lamp voltage must be less than minimum source voltage",
-         "edVLamp",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rVL >= v.rVS1; }},
-        {"Lamp current must be greater than 0",
-         "edILamp",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rIL <= 0; }},
-        {"Zener diode current must be greater than 0",
-         "edIDVS1",
-         {4},
-         false,
-         [](const TCircuitValues& v) { return v.rIZ1 <= 0; }},
-        {"Diode breakdown voltage must be greater than 0",
-         "edVS2",
-         {5},
-         false,
-         [](const TCircuitValues& v) { return v.rPIV <= 0; }},
-        {"Diode breakdown voltage must be less than source voltage",
-         "edVS",
-         {5},
-         false,
-         [](const TCircuitValues& v) { return v.rPIV >= v.rVS; }},
-        {"Maximum circuit current must be greater than 0",
-         "edID",
-         {5},
-         false,
-         [](const TCircuitValues& v) { return v.rID <= 0; }},
-        {"Limiting resistance R must be greater than 0",
-         "edR1",
-         {1, 3},
-         false,
-         [](const TCircuitValues& v) { return v.rR1 <= 0; }},
-        {"Resistance R₁ must be greater than 0",
-         "edR1",
-         {2},
-         false,
-         [](const TCircuitValues& v) { return v.rR1 <= 0; }},
-        {"Resistance R₂ must be greater than 0",
-         "edR2",
-         {2},
-         false,
-         [](const TCircuitValues& v) { return v.rR2 <= 0; }},
-        {"Diode dyn. forward resistance must be greater than 0",
-         "edComplete",
-         {1, 2},
-         true,
-         [](const TCircuitValues& v) { return v.rRDyn <= 0; }},
-        {"Diode reverse current must be greater than 0",
-         "edComplete",
-         {3},
-         true,
-         [](const TCircuitValues& v) { return v.rIRev <= 0; }},
-    };
-    return rejections;
-}
-
-void CheckRejection(const Problem& problem, const std::string& message,
-                    const TCircuitValues& values) {
-    const auto evidence = [&] {
-        return Describe(problem) + ": message " + fuzz::Escaped(message) + ", focus " +
-               fuzz::Escaped(problem.window.focus);
-    };
-    for (const Rejection& rejection : Rejections()) {
-        if (rejection.message != message) {
-            continue;
-        }
-        bool forCircuit = false;
-        for (int circuit : rejection.circuits) {
-            forCircuit = forCircuit || circuit == problem.circuit;
-        }
-        fuzz::Require(forCircuit && (!rejection.completeModelOnly ||
-                                     problem.model == circuits::kModelComplete),
-                      "the message belongs to the circuit and model", evidence);
-        fuzz::Require(problem.window.focus == rejection.focus, "the focus on the message's box",
-                      evidence);
-        fuzz::Require(rejection.holds(values), "the message's condition holds", evidence);
-        return;
-    }
-    fuzz::Fail("a message of the validation list", evidence());
-}
-
 // The boxes a passed validation has read, in order, with the field each one went into.
 struct BoxField {
     std::string_view box;
-    double TCircuitValues::*field;
+    double V::*field;
 };
 
 std::vector<BoxField> ReadOrder(int circuit, int model) {
     switch (circuit) {
         case 4:
-            return {{"edVS", &TCircuitValues::rVS},
-                    {"edVS2", &TCircuitValues::rVS2},
-                    {"edVLamp", &TCircuitValues::rVL},
-                    {"edILamp", &TCircuitValues::rIL},
-                    {"edIDVS1", &TCircuitValues::rIZ1}};
+            return {{"edVS", &V::rVS},
+                    {"edVS2", &V::rVS2},
+                    {"edVLamp", &V::rVL},
+                    {"edILamp", &V::rIL},
+                    {"edIDVS1", &V::rIZ1}};
         case 5:
-            return {{"edVS", &TCircuitValues::rVS},
-                    {"edVS2", &TCircuitValues::rPIV},
-                    {"edID", &TCircuitValues::rID}};
+            return {{"edVS", &V::rVS}, {"edVS2", &V::rPIV}, {"edID", &V::rID}};
         default:
             break;
     }
-    std::vector<BoxField> order = {{"edVS", &TCircuitValues::rVS}, {"edR1", &TCircuitValues::rR1}};
+    std::vector<BoxField> order = {{"edVS", &V::rVS}, {"edR1", &V::rR1}};
     if (circuit == 2) {
-        order.push_back({"edR2", &TCircuitValues::rR2});
+        order.push_back({"edR2", &V::rR2});
     }
     if (model == circuits::kModelComplete) {
-        order.push_back(
-            {"edComplete", circuit == 3 ? &TCircuitValues::rIRev : &TCircuitValues::rRDyn});
+        order.push_back({"edComplete", circuit == 3 ? &V::rIRev : &V::rRDyn});
     }
     return order;
 }
 
+// The boxes read so far are, in order, the first `count` of those a passed validation reads.
+bool ReadInOrder(const Problem& problem, std::size_t count) {
+    const std::vector<BoxField> order = ReadOrder(problem.circuit, problem.model);
+    const std::vector<std::string>& reads = problem.window.reads;
+    if (reads.size() != count || count > order.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (reads[i] != order[i].box) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How many boxes a validation has read once it has read `box`.
+std::size_t ReadCountUpTo(const Problem& problem, std::string_view box) {
+    const std::vector<BoxField> order = ReadOrder(problem.circuit, problem.model);
+    std::size_t count = 1;
+    while (count < order.size() && order[count - 1].box != box) {
+        ++count;
+    }
+    return count;
+}
+
+// A message of the validation list: the circuits it belongs to ("c" when only under the complete
+// model), the box that gets the focus, the last box read before it, and the condition it
+// reports: `value` not above 0, or, with a `limit`, `value` not below the limit.
+struct Rejection {
+    std::string_view message;
+    std::string_view circuits;
+    std::string_view focus;
+    std::string_view lastRead;
+    double V::*value;
+    double V::*limit;
+};
+
+constexpr Rejection kRejections[] = {
+    {"Source voltage must be greater than 0", "1235", "edVS", "edVS", &V::rVS, nullptr},
+    {"Minimum source voltage must be greater than 0", "4", "edVS", "edVS", &V::rVS, nullptr},
+    {"Maximum source voltage must be greater than 0", "4", "edVS2", "edVS2", &V::rVS2, nullptr},
+    {"Minimum voltage must be less than maximum voltage", "4", "edVS", "edVS2", &V::rVS1, &V::rVS2},
+    {"Lamp voltage must be greater than 0", "4", "edVLamp", "edIDVS1", &V::rVL, nullptr},
+    {"Lamp voltage must be less than minimum source voltage", "4", "edVLamp", "edIDVS1", &V::rVL,
+     &V::rVS1},
+    {"Lamp current must be greater than 0", "4", "edILamp", "edIDVS1", &V::rIL, nullptr},
+    {"Zener diode current must be greater than 0", "4", "edIDVS1", "edIDVS1", &V::rIZ1, nullptr},
+    {"Diode breakdown voltage must be greater than 0", "5", "edVS2", "edID", &V::rPIV, nullptr},
+    {"Diode breakdown voltage must be less than source voltage", "5", "edVS", "edID", &V::rPIV,
+     &V::rVS},
+    {"Maximum circuit current must be greater than 0", "5", "edID", "edID", &V::rID, nullptr},
+    {"Limiting resistance R must be greater than 0", "13", "edR1", "edR1", &V::rR1, nullptr},
+    {"Resistance R₁ must be greater than 0", "2", "edR1", "edR1", &V::rR1, nullptr},
+    {"Resistance R₂ must be greater than 0", "2", "edR2", "edR2", &V::rR2, nullptr},
+    {"Diode dyn. forward resistance must be greater than 0", "12c", "edComplete", "edComplete",
+     &V::rRDyn, nullptr},
+    {"Diode reverse current must be greater than 0", "3c", "edComplete", "edComplete", &V::rIRev,
+     nullptr},
+};
+
+void CheckRejection(const Problem& problem, const std::string& message, const V& values) {
+    const auto evidence = [&] {
+        return Describe(problem) + ": message " + fuzz::Escaped(message) + ", focus " +
+               fuzz::Escaped(problem.window.focus);
+    };
+    for (const Rejection& rejection : kRejections) {
+        if (rejection.message != message) {
+            continue;
+        }
+        const bool forCircuit = rejection.circuits.find(static_cast<char>('0' + problem.circuit)) !=
+                                std::string_view::npos;
+        const bool completeOnly = rejection.circuits.back() == 'c';
+        fuzz::Require(forCircuit && (!completeOnly || problem.model == circuits::kModelComplete),
+                      "the message belongs to the circuit and model", evidence);
+        fuzz::Require(problem.window.focus == rejection.focus, "the focus on the message's box",
+                      evidence);
+        fuzz::Require(ReadInOrder(problem, ReadCountUpTo(problem, rejection.lastRead)),
+                      "the boxes up to the check read in order, none after it", evidence);
+        const double value = values.*rejection.value;
+        fuzz::Require(rejection.limit ? value >= values.*rejection.limit : value <= 0,
+                      "the message's condition holds", evidence);
+        return;
+    }
+    fuzz::Fail("a message of the validation list", evidence());
+}
+
 // Beside every value being positive, the orderings the solver's divisors rely on.
-bool SolverConditionsHold(int circuit, const TCircuitValues& v) {
+bool SolverConditionsHold(int circuit, const V& v) {
     switch (circuit) {
         case 4:
             return v.rVS1 == v.rVS && v.rVS1 < v.rVS2 && v.rVL < v.rVS1;
@@ -248,19 +210,18 @@ bool SolverConditionsHold(int circuit, const TCircuitValues& v) {
     }
 }
 
-void CheckAccepted(const Problem& problem, const TCircuitValues& values) {
+void CheckAccepted(const Problem& problem, const V& values) {
     const auto evidence = [&] { return Describe(problem); };
     fuzz::Require(problem.window.focus.empty(), "no focus move without a message", evidence);
     const std::vector<BoxField> order = ReadOrder(problem.circuit, problem.model);
-    fuzz::Require(problem.window.reads.size() == order.size(), "the boxes of the circuit read",
+    fuzz::Require(ReadInOrder(problem, order.size()), "every box of the circuit read in order",
                   evidence);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const double typed = circuits::TextToValue(BoxText(problem, order[i].box));
-        fuzz::Require(problem.window.reads[i] == order[i].box &&
-                          std::bit_cast<std::uint64_t>(values.*order[i].field) ==
-                              std::bit_cast<std::uint64_t>(typed),
-                      "each box read in order into its field", evidence);
-        fuzz::Require(values.*order[i].field > 0, "every value read is positive", evidence);
+    for (const BoxField& read : order) {
+        const double typed = circuits::TextToValue(BoxText(problem, read.box));
+        fuzz::Require(
+            std::bit_cast<std::uint64_t>(values.*read.field) == std::bit_cast<std::uint64_t>(typed),
+            "each box read into its field", evidence);
+        fuzz::Require(values.*read.field > 0, "every value read is positive", evidence);
     }
     fuzz::Require(SolverConditionsHold(problem.circuit, values),
                   "the values meet the solver's conditions", evidence);
@@ -272,6 +233,8 @@ void CheckConversionFailure(const Problem& problem, const circuits::ConversionEr
     };
     fuzz::Require(!problem.window.reads.empty() && problem.window.focus.empty(),
                   "a conversion error of a box read, the focus unmoved", evidence);
+    fuzz::Require(ReadInOrder(problem, problem.window.reads.size()),
+                  "the boxes up to the failed one read in order", evidence);
     const std::string text = BoxText(problem, problem.window.reads.back());
     fuzz::Require(error.what() == fuzz::ConversionMessage(text),
                   "the conversion error names the last box read", evidence);
@@ -295,7 +258,7 @@ struct ShownResult {
     double shown;
 };
 
-std::vector<ShownResult> ShownResults(int circuit, const TCircuitValues& v) {
+std::vector<ShownResult> ShownResults(int circuit, const V& v) {
     switch (circuit) {
         case 4:
             return {{"edR1", v.rR1, v.rR1},
@@ -323,7 +286,7 @@ bool ReadsBack(const std::string& text) {
     }
 }
 
-void CheckShownResultsAreRight(Problem& problem, const TCircuitValues& values) {
+void CheckShownResultsAreRight(Problem& problem, const V& values) {
     std::vector<ShownResult> shown;
     try {
         shown = ShownResults(problem.circuit, values);
@@ -370,7 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Problem problem = ProblemFromInput(data, size);
-    TCircuitValues values;
+    V values;
     std::string message;
     try {
         message = circuits::ValidateValues(problem.circuit, problem.model, values, problem.window);

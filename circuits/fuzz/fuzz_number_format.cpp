@@ -1,15 +1,18 @@
-// Fuzz target: ResultToText and ValueToText on doubles. Input, ten bytes (missing ones read as 0):
+// Fuzz target: ResultToText and ValueToText on doubles. Input, eleven bytes (missing ones read
+// as 0):
 //   byte 0: bit 0 picks the separators (0: "." and ","; 1: "," and "."), bit 1 chooses a value
 //           next to a decimal tie instead of raw bits, bit 2 puts that tie on the fourth decimal,
 //           bit 3 makes the tie negative;
 //   raw bits: bytes 1 to 8 are the double, little endian;
-//   tie: bytes 1 to 6 give up to 15 digits m, the value is m5 * 10^e moved by byte 7 (-2 to 2
-//        steps to the neighbouring doubles), e from bytes 8 and 9 (-340 to 320) or -4 (bit 2).
+//   tie: bytes 1 to 7 give up to 15 digits m, the value is m5 * 10^e moved by byte 8 (-2 to 2
+//        steps to the neighbouring doubles), e from bytes 9 and 10 (-340 to 320) or -4 (bit 2).
 //
 // Properties: each output matches its format's grammar; it equals the text made from the 17
 // significant digits that snprintf("%.16e") gives under a "C" locale, rounded as the format
 // says; read back with ParseNumber it lies within the format's rounding of the value; and
 // formatting the value read back gives the same text where the format can round-trip at all.
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +32,7 @@ namespace {
 
 using circuits::Separators;
 
-constexpr std::size_t kInputSize = 10;
+constexpr std::size_t kInputSize = 11;
 constexpr std::size_t kLengthLimit = 256;
 
 double ValueFromInput(const std::uint8_t* input) {
@@ -43,15 +46,15 @@ double ValueFromInput(const std::uint8_t* input) {
         return value;
     }
     std::uint64_t digits = 0;
-    for (int i = 6; i >= 1; --i) {
+    for (int i = 7; i >= 1; --i) {
         digits = digits << 8 | input[i];
     }
     digits %= 1'000'000'000'000'000;
-    const int exponent = (input[0] & 4) != 0 ? -4 : (input[8] | input[9] << 8) % 661 - 340;
+    const int exponent = (input[0] & 4) != 0 ? -4 : (input[9] | input[10] << 8) % 661 - 340;
     const std::string tie = fuzz::CFormatted("%s%llu5e%d", (input[0] & 8) != 0 ? "-" : "",
                                              static_cast<unsigned long long>(digits), exponent);
     double value = strtod_l(tie.c_str(), nullptr, fuzz::CLocale());
-    const int steps = static_cast<std::int8_t>(input[7]) % 3;
+    const int steps = static_cast<std::int8_t>(input[8]) % 3;
     for (int i = 0; i < std::abs(steps); ++i) {
         value = std::nextafter(value, steps < 0 ? -HUGE_VAL : HUGE_VAL);
     }

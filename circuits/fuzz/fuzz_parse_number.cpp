@@ -1,5 +1,5 @@
-// Fuzz target: ParseNumber on arbitrary bytes. The first byte picks the separators (even: "."
-// decimal and "," thousands; odd: "," and "."), the rest is the text as typed.
+// Fuzz target: ParseNumber on arbitrary bytes. The first byte picks the separators (even, as 'D':
+// "." decimal and "," thousands; odd, as 'C': "," and "."), the rest is the text as typed.
 //
 // Properties: the text is either a number or raises ConversionError with exactly
 // "\"<text>\" is an invalid float"; it is accepted exactly when the number grammar, checked here
@@ -123,7 +123,7 @@ void CheckAccepted(std::string_view text, const std::string& rest, double value,
     };
     fuzz::Require(!Contains(text, separators.thousands), "no thousands separator", evidence);
     fuzz::Require(std::none_of(rest.begin(), rest.end(), IsPadding), "no inner blank", evidence);
-    fuzz::Require(!ContainsWordInfOrNan(rest), "no inf or nan", evidence);
+    fuzz::Require(!ContainsWordInfOrNan(text), "no inf or nan", evidence);
     fuzz::Require(rest.size() < kLengthLimit, "under 256 characters", evidence);
 
     char* end = nullptr;

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang 14 and runs each one for a while, starting from its seeds:
+#   circuits/fuzz/run_fuzz.sh <build dir> <seconds per target>
+# The seeds in circuits/fuzz/corpus/ are only read; what the fuzzer adds goes to
+# <build dir>/corpus/, and an input that breaks a property is kept in <build dir>/findings/.
+# Fails on the first finding.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+dir=$1
+seconds=$2
+targets=(fuzz_parse_number fuzz_number_format fuzz_calculation)
+# Longest input worth trying: texts around the 256-character limit, one double, nine boxes.
+declare -A max_len=([fuzz_parse_number]=600 [fuzz_number_format]=11 [fuzz_calculation]=400)
+
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DQUORVANE_GUI=OFF -DQUORVANE_FUZZ=ON >/dev/null
+cmake --build "$dir" --target "${targets[@]}"
+
+for target in "${targets[@]}"; do
+    mkdir -p "$dir/corpus/$target" "$dir/findings"
+    log="$dir/findings/$target.log"
+    if ! "$dir/circuits/fuzz/$target" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+        -timeout=10 -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" \
+        "$dir/corpus/$target" "$here/corpus/$target" >"$log" 2>&1; then
+        # The broken property or the sanitizer's report, and where the input went.
+        sed -n '/^Property broken\|ERROR: /,$p' "$log" | head -n 60
+        echo "$target: FINDING, the input is kept in $dir/findings/"
+        exit 1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: $runs executions in $seconds s, no finding"
+done
