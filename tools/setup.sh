@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file x11-utils
     locales fonts-dejavu-core
 )
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite headless twice: once as
-# released, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, fuzzes the core's number texts and calculation path for a minute per
+# target, then builds and runs the whole test suite headless twice: once as released, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Between the two, the release build's Debian
+# package is built, unpacked into a scratch root and started from its launcher.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -8,12 +10,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+echo "== Fuzzing (libFuzzer with clang 14, 60 seconds per target)"
+"$root/circuits/fuzz/run_fuzz.sh" "$root/build/fuzz" 60
+
 echo "== Release build"
 "$root/tools/build.sh" "$root/build/release"
-ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build/release" --output-on-failure --timeout 300 -j "$jobs"
+
+echo "== Debian package: built, unpacked into a scratch root, started from its launcher"
+"$root/tools/package_test.sh" "$root/build/release"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 "$root/tools/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
 export ASAN_OPTIONS=abort_on_error=0:detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build/sanitize" --output-on-failure --timeout 300 -j "$jobs"
