@@ -79,7 +79,3 @@ void TfDiodes::showResults() {
         WriteResults({{edIR, MilliAmperes(v.rIR)}});
     }
 }
-
-// Marking the answers of an exercise belongs to exercise mode, which is not built yet: until then
-// a press of "Answer" does nothing.
-void TfDiodes::answerPath() {}

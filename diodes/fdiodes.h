@@ -58,7 +58,20 @@ class TfDiodes : public QMainWindow {
     // Handlers.
     void FormCreate();
     void btActionClick();
+    void mCircuitCalcClick();
     void mCircuitExitClick();
+    void mCircuitTestClick();
+    void mSettingsModelIdealClick();
+    void mSettingsModelPracticalClick();
+    void mSettingsModelCompleteClick();
+    void mSettingsCircuits1Click();
+    void mSettingsCircuits2Click();
+    void mSettingsCircuits3Click();
+    void mSettingsCircuits4Click();
+    void mSettingsCircuits5Click();
+    void mHelpElectronicsClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
 
     // State.
     std::string sMode;
@@ -173,4 +186,8 @@ class TfDiodes : public QMainWindow {
     void calculationPath();
     void showResults();
     void answerPath();
+
+    // Bodies of the settings handlers.
+    void chooseModel(int model);
+    void toggleExerciseCircuit(int circuit, QAction* circuitItem);
 };

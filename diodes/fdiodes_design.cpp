@@ -235,5 +235,20 @@ void TfDiodes::createTabSequence() {
 
 void TfDiodes::connectHandlers() {
     connect(btAction, &QPushButton::clicked, this, &TfDiodes::btActionClick);
+    connect(mCircuitCalc, &QAction::triggered, this, &TfDiodes::mCircuitCalcClick);
     connect(mCircuitExit, &QAction::triggered, this, &TfDiodes::mCircuitExitClick);
+    connect(mCircuitTest, &QAction::triggered, this, &TfDiodes::mCircuitTestClick);
+    connect(mSettingsModelIdeal, &QAction::triggered, this, &TfDiodes::mSettingsModelIdealClick);
+    connect(mSettingsModelPractical, &QAction::triggered, this,
+            &TfDiodes::mSettingsModelPracticalClick);
+    connect(mSettingsModelComplete, &QAction::triggered, this,
+            &TfDiodes::mSettingsModelCompleteClick);
+    connect(mSettingsCircuits1, &QAction::triggered, this, &TfDiodes::mSettingsCircuits1Click);
+    connect(mSettingsCircuits2, &QAction::triggered, this, &TfDiodes::mSettingsCircuits2Click);
+    connect(mSettingsCircuits3, &QAction::triggered, this, &TfDiodes::mSettingsCircuits3Click);
+    connect(mSettingsCircuits4, &QAction::triggered, this, &TfDiodes::mSettingsCircuits4Click);
+    connect(mSettingsCircuits5, &QAction::triggered, this, &TfDiodes::mSettingsCircuits5Click);
+    connect(mHelpElectronics, &QAction::triggered, this, &TfDiodes::mHelpElectronicsClick);
+    connect(mHelpHelp, &QAction::triggered, this, &TfDiodes::mHelpHelpClick);
+    connect(mHelpAbout, &QAction::triggered, this, &TfDiodes::mHelpAboutClick);
 }

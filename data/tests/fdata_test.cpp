@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "dialog_driver.h"
+#include "dialog_state.h"
 #include "fdata.h"
 #include "table_rows.h"
 

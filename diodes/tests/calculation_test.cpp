@@ -187,6 +187,7 @@ struct DispatchRow {
     QString caption;
     bool calculates;
     bool startsExercise;
+    QString captionAfter;
 };
 
 class DispatchTest : public MainWindowTest, public testing::WithParamInterface<DispatchRow> {};
@@ -195,6 +196,9 @@ TEST_P(DispatchTest, TheCaptionAloneDecidesWhatAPressDoes) {
     const DispatchRow& row = GetParam();
     type("edVS", "10");
     type("edR1", "1000");
+    // As an exercise would have stored them, for the answer path to mark.
+    window.values.rVS = 10;
+    window.values.rR1 = 1000;
     window.btAction->setText(row.caption);
     QSignalSpy newExercise(window.mCircuitTest, &QAction::triggered);
 
@@ -202,13 +206,14 @@ TEST_P(DispatchTest, TheCaptionAloneDecidesWhatAPressDoes) {
 
     EXPECT_EQ(box("edVD")->text(), row.calculates ? "0.700" : "");
     EXPECT_EQ(newExercise.count(), row.startsExercise ? 1 : 0);
-    EXPECT_EQ(window.btAction->text(), row.caption);
+    EXPECT_EQ(window.btAction->text(), row.captionAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, DispatchTest,
-                         testing::Values(DispatchRow{"Calculation", "Calculation", true, false},
-                                         DispatchRow{"Question", "Question", false, true},
-                                         DispatchRow{"Answer", "Answer", false, false}),
+                         testing::Values(DispatchRow{"Calculation", "Calculation", true, false,
+                                                     "Calculation"},
+                                         DispatchRow{"Question", "Question", false, true, "Answer"},
+                                         DispatchRow{"Answer", "Answer", false, false, "Question"}),
                          RowName());
 
 }  // namespace diodes_test

@@ -105,6 +105,8 @@ TEST_F(MainWindowTest, ClickedItemsDoNotCheckThemselves) {
     for (QAction* item : {window.mSettingsModelIdeal, window.mSettingsModelPractical,
                           window.mSettingsCircuits1, window.mSettingsCircuits4}) {
         const bool checked = item->isChecked();
+        // Without its handler, which sets the mark as the settings menu says.
+        QObject::disconnect(item, &QAction::triggered, &window, nullptr);
         item->trigger();
         EXPECT_EQ(item->isChecked(), checked) << item->objectName().toStdString();
     }

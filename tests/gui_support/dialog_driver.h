@@ -1,24 +1,28 @@
 #pragma once
-// Drives the selection dialog as its user does: the dialog runs in its own modal loop, and the
-// steps of a test click and type on the shown dialog with real input events.
+// Drives a modal dialog as its user does: the dialog runs in its own modal loop, and the steps of
+// a test click and type on the shown dialog with real input events.
 
 #include <QMessageBox>
 #include <QString>
-#include <array>
 #include <functional>
-#include <iosfwd>
 
 #include "modal_expectation.h"
 
 class QAbstractButton;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QRadioButton;
-class TfData;
+class QWidget;
 
-// Opens fData with exec(), as the main window does, and runs `steps` on the shown dialog. The
-// steps must close it; a dialog they left open is closed and reported as a failure.
-void UseDialog(TfData& fData, const std::function<void()>& steps);
+// Runs `open`, which must show the dialog with exec() (an action of the program, such as a menu
+// item, or the dialog's own exec()), and runs `steps` on the shown dialog. The steps must close
+// it; a dialog they left open is closed and reported as a failure.
+void UseDialog(QDialog& dialog, const std::function<void()>& open,
+               const std::function<void()>& steps);
+
+// Opens the dialog with exec(), as the program does, and runs `steps` on it.
+void UseDialog(QDialog& dialog, const std::function<void()>& steps);
 
 // A click on the radio button's indicator.
 void ClickRadio(QRadioButton* button);
@@ -46,33 +50,9 @@ struct BoxSeen {
 // Clicks a button of the dialog that opens the message box titled `title`, answers it with
 // `answer`, and, when the dialog stays open, lets it become the active window again as it does
 // for the user before the next click.
-BoxSeen ClickAnsweringBox(TfData& fData, QAbstractButton* button, const QString& title,
+BoxSeen ClickAnsweringBox(QWidget& dialog, QAbstractButton* button, const QString& title,
                           const ExpectModal::Action& answer);
 
 // Sends a key to the control that has the dialog's focus, as a key press of the user; like
 // ClickExpectingNoBox, it must not open any modal window.
-void PressKeyInDialog(TfData& fData, int key);
-
-// What "Cancel" brings back, and what the dialog shows of it.
-struct DialogState {
-    std::array<bool, 5> circuits{};  // rbCircuit1 ... rbCircuit5 selected
-    int iCircuit = 0;
-    int type = 0;
-    int material = 0;
-    int pivItem = 0;
-    bool typeList = false;  // cobDiodeType visible
-    bool typeBox = false;   // edDiodeType visible
-    bool materialLabel = false;
-    bool materialList = false;
-    bool pivLabel = false;
-    bool pivList = false;
-    bool pivBox = false;
-
-    bool operator==(const DialogState&) const = default;
-};
-
-DialogState StateOf(const TfData& fData);
-void PrintTo(const DialogState& state, std::ostream* out);
-
-// Failure messages show texts as texts.
-void PrintTo(const QString& text, std::ostream* out);
+void PressKeyInDialog(QWidget& dialog, int key);

@@ -1,0 +1,46 @@
+// Exercise mode: "New exercise" draws a problem among the enabled circuits and lays it out with the
+// given values read-only; "Answer" marks what the user typed with a picture.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "answers.h"
+#include "error_report.h"
+#include "exercise.h"
+#include "fdiodes.h"
+#include "pictures.h"
+#include "solver.h"
+
+void TfDiodes::mCircuitTestClick() {
+    quorvane::RunGuarded(this, [this] {
+        // The circuit draw would never end without an enabled circuit; nothing else changes.
+        if (!circuits::AnyExerciseEnabled(aExercises)) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid selection"),
+                            QStringLiteral("At least one exercise circuit has to be selected!"),
+                            QMessageBox::Ok, this);
+            box.exec();
+            return;
+        }
+        sMode = circuits::kModeTest;
+        ClearValues();
+        circuits::GenerateExercise(aExercises, iModel, iCircuit, sDiode, values, windowBoxes,
+                                   [this](int n) { return (*randomDraw)(n); });
+        SetupCircuit(sMode, iCircuit, iModel, sDiode);
+        // The first result box in reading order.
+        (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
+        btAction->setText(QStringLiteral("Answer"));
+    });
+}
+
+// Marks against the values the generator drew, not the texts in the boxes; the results are not
+// shown. A failure on the way (an answer that is not a number, a missing picture) leaves the
+// caption "Answer", so the user can correct the text and press again.
+void TfDiodes::answerPath() {
+    circuits::CalcCircuit(iCircuit, iModel, sDiode, values);
+    const bool right = circuits::CheckAnswers(iCircuit, values, windowBoxes);
+    LoadPicture(imEval, right ? QStringLiteral("correct.png") : QStringLiteral("false.png"));
+    btAction->setText(QStringLiteral("Question"));
+}

@@ -1,0 +1,70 @@
+// The settings menu: the diode model of circuits 1 to 3 and the circuits "New exercise" may draw.
+// The items are checkable but never flip their own mark (the design undoes Qt's flip before
+// these handlers run), so each handler finds the mark as it was before the click and sets it.
+
+#include <QAction>
+#include <QMenu>
+#include <cstddef>
+#include <initializer_list>
+
+#include "error_report.h"
+#include "fdiodes.h"
+
+// The three model items act as one choice. Only the description and the extra row of the
+// complete model follow; the layout and the results on screen stay.
+void TfDiodes::chooseModel(int model) {
+    quorvane::RunGuarded(this, [this, model] {
+        int item = circuits::kModelIdeal;
+        for (QAction* modelItem :
+             {mSettingsModelIdeal, mSettingsModelPractical, mSettingsModelComplete}) {
+            modelItem->setChecked(item++ == model);
+        }
+        iModel = model;
+        ShowDescription(iCircuit, iModel);
+    });
+}
+
+void TfDiodes::toggleExerciseCircuit(int circuit, QAction* circuitItem) {
+    quorvane::RunGuarded(this, [this, circuit, circuitItem] {
+        circuitItem->setChecked(!circuitItem->isChecked());
+        aExercises[static_cast<std::size_t>(circuit)] = circuitItem->isChecked();
+        // The model plays no part in circuits 4 and 5.
+        if (circuit <= 3) {
+            mSettingsModel->setEnabled(mSettingsCircuits1->isChecked() ||
+                                       mSettingsCircuits2->isChecked() ||
+                                       mSettingsCircuits3->isChecked());
+        }
+    });
+}
+
+void TfDiodes::mSettingsModelIdealClick() {
+    chooseModel(circuits::kModelIdeal);
+}
+
+void TfDiodes::mSettingsModelPracticalClick() {
+    chooseModel(circuits::kModelPractical);
+}
+
+void TfDiodes::mSettingsModelCompleteClick() {
+    chooseModel(circuits::kModelComplete);
+}
+
+void TfDiodes::mSettingsCircuits1Click() {
+    toggleExerciseCircuit(1, mSettingsCircuits1);
+}
+
+void TfDiodes::mSettingsCircuits2Click() {
+    toggleExerciseCircuit(2, mSettingsCircuits2);
+}
+
+void TfDiodes::mSettingsCircuits3Click() {
+    toggleExerciseCircuit(3, mSettingsCircuits3);
+}
+
+void TfDiodes::mSettingsCircuits4Click() {
+    toggleExerciseCircuit(4, mSettingsCircuits4);
+}
+
+void TfDiodes::mSettingsCircuits5Click() {
+    toggleExerciseCircuit(5, mSettingsCircuits5);
+}

@@ -1,0 +1,20 @@
+// With a decimal comma in the regional settings, the breakdown voltage typed in the selection
+// dialog comes back in the main window with it.
+
+#include "program_windows_fixture.h"
+
+namespace diodes_test {
+
+using NewCalculationRegionalTest = ProgramWindowsTest;
+
+TEST_F(NewCalculationRegionalTest, TypedBreakdownVoltageShowsTheDecimalComma) {
+    newCalculation(DialogChoice{5, "Custom", "Silicon", "75,5"});
+    EXPECT_EQ(window.values.rPIV, 75.5);
+    EXPECT_EQ(box("edVS2")->text(), "75,5");
+
+    typeAll({{"edVS", "100"}, {"edID", "0,5"}});
+    pressAction();
+    EXPECT_EQ(box("edR1")->text(), "49,000");
+}
+
+}  // namespace diodes_test
