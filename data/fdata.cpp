@@ -15,6 +15,7 @@
 #include "arithmetic.h"
 #include "diode_catalogue.h"
 #include "error_report.h"
+#include "invalid_data.h"
 #include "number_text.h"
 
 using namespace diode_catalogue;
@@ -173,7 +174,7 @@ void TfData::btSelectClick() {
             sButton = QStringLiteral("select");
             closeDialog();
         } else if (sError != sAnswerNo) {
-            showInvalidData(sError);
+            quorvane::ShowInvalidData(this, sError);
         }
     });
 }
@@ -187,12 +188,6 @@ bool TfData::confirmPIV(const QString& question) {
     box.setEscapeButton(QMessageBox::Yes);
     box.exec();
     return box.clickedButton() != box.button(QMessageBox::No);
-}
-
-void TfData::showInvalidData(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid data"), message + u'!',
-                    QMessageBox::Ok, this);
-    box.exec();
 }
 
 void TfData::btCancelClick() {

@@ -87,7 +87,6 @@ class TfData : public QDialog {
     void ShowDiodeControls(std::int32_t circuit);
     void SelectDiodePIV(std::int32_t typeIndex);
     bool confirmPIV(const QString& question);
-    void showInvalidData(const QString& message);
     void closeDialog();
     QRadioButton* circuitButton(std::int32_t circuit) const;
 };

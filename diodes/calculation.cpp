@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <initializer_list>
 
@@ -12,6 +11,7 @@
 #include "controls.h"
 #include "error_report.h"
 #include "fdiodes.h"
+#include "invalid_data.h"
 #include "number_text.h"
 #include "solver.h"
 #include "validation.h"
@@ -54,9 +54,7 @@ void TfDiodes::calculationPath() {
     const std::string message = circuits::ValidateValues(iCircuit, iModel, values, windowBoxes);
     if (!message.empty()) {
         // The focus is already on the box concerned.
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid data"),
-                        FromUtf8(message) + u'!', QMessageBox::Ok, this);
-        box.exec();
+        quorvane::ShowInvalidData(this, FromUtf8(message));
         return;
     }
     circuits::CalcCircuit(iCircuit, iModel, sDiode, values);
