@@ -9,13 +9,19 @@
 // ShowDescription (description text and the extra row of the complete model) and sets which boxes
 // are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes and the
 // given quantities before a new layout. Every change of a caption goes through SetCaption, so a
-// label always has the size of its text.
+// label always has the size of its text. mCircuitCalcClick (New calculation) shows the selection
+// dialog fData and, after "Select", takes its circuit, material and breakdown voltage, then
+// ClearValues and SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues,
+// GenerateExercise (which draws the circuit and writes the given boxes) and SetupCircuit in the
+// exercise layout. The settings items only change iModel or aExercises and call ShowDescription;
+// the help items load a text into the help window fHelp.
 //
 // A press of btAction runs btActionClick, which dispatches on the button's caption alone:
 // "Calculation" runs the calculation path (ValidateValues reads the given boxes through
 // windowBoxes into the record values, then CalcCircuit solves, then showResults writes the result
 // boxes through ResultToText); "Question" triggers mCircuitTest; any other caption runs
-// answerPath. Each handler runs its body under quorvane::RunGuarded, so a text that is not a
+// answerPath (CalcCircuit on the drawn values, CheckAnswers on the typed ones, then the evaluation
+// picture). Each handler runs its body under quorvane::RunGuarded, so a text that is not a
 // number, an arithmetic fault or a picture that cannot be loaded ends the handler where it
 // happened and shows the general error report.
 
