@@ -142,6 +142,15 @@ void TfData::createControls() {
     btCancel = NewButton(this, "btCancel", {472, 280, 94, 31}, QStringLiteral("Cancel"));
     btSelect = NewButton(this, "btSelect", {589, 280, 94, 31}, QStringLiteral("Select"));
     btSelect->setDefault(true);  // Return presses "Select"
+
+    // A screen reader names a list after its label, the label's buddy (under AT-SPI Qt reads a
+    // list's name from that label only). An edit box that takes a list's place when the list is
+    // hidden carries the same label's text as its name.
+    Label3->setBuddy(cobDiodeType);
+    laDiodeMaterial->setBuddy(cobDiodeMaterial);
+    laDiodePIV->setBuddy(cobDiodePIV);
+    edDiodeType->setAccessibleName(Label3->text());
+    edDiodePIV->setAccessibleName(laDiodePIV->text());
 }
 
 void TfData::setTabOrderAsDesigned() {

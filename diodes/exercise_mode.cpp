@@ -41,6 +41,10 @@ void TfDiodes::mCircuitTestClick() {
 void TfDiodes::answerPath() {
     circuits::CalcCircuit(iCircuit, iModel, sDiode, values);
     const bool right = circuits::CheckAnswers(iCircuit, values, windowBoxes);
-    LoadPicture(imEval, right ? QStringLiteral("correct.png") : QStringLiteral("false.png"));
+    if (right) {
+        LoadPicture(imEval, QStringLiteral("correct.png"), QStringLiteral("Answer right"));
+    } else {
+        LoadPicture(imEval, QStringLiteral("false.png"), QStringLiteral("Answer wrong"));
+    }
     btAction->setText(QStringLiteral("Question"));
 }

@@ -17,6 +17,7 @@ TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
+    createShortcuts();
     createTabSequence();
     connectHandlers();
     // The client area below the menu bar is 1223 × 420.

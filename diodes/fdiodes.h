@@ -2,28 +2,29 @@
 // The main window: one circuit at a time, its picture, title, description and a grid of labelled
 // value boxes, plus the action button whose caption says what its next press does.
 //
-// Pipeline. The constructor builds the window (createControls, createMenus, createTabSequence,
-// connectHandlers) and runs FormCreate, which seeds the random draw, sets the start state and calls
-// SetupCircuit. SetupCircuit lays the grid out for a circuit and a mode: it loads the circuit
-// picture, resets the grid to the layout of circuit 1, adapts it to the circuit, calls
-// ShowDescription (description text and the extra row of the complete model) and sets which boxes
-// are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes and the
-// given quantities before a new layout. Every change of a caption goes through SetCaption, so a
-// label always has the size of its text. mCircuitCalcClick (New calculation) shows the selection
-// dialog fData and, after "Select", takes its circuit, material and breakdown voltage, then
-// ClearValues and SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues,
-// GenerateExercise (which draws the circuit and writes the given boxes) and SetupCircuit in the
-// exercise layout. The settings items only change iModel or aExercises and call ShowDescription;
-// the help items load a text into the help window fHelp.
+// Pipeline. The constructor builds the window (createControls, createMenus, createShortcuts,
+// createTabSequence, connectHandlers) and runs FormCreate, which seeds the random draw, sets the
+// start state and calls SetupCircuit. SetupCircuit lays the grid out for a circuit and a mode: it
+// loads the circuit picture, resets the grid to the layout of circuit 1, adapts it to the circuit,
+// calls ShowDescription (description text and the extra row of the complete model) and sets which
+// boxes are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes
+// and the given quantities before a new layout. Every change of a caption goes through
+// SetCaption, so a label always has the size of its text and a screen reader names each box after
+// its label. mCircuitCalcClick (New calculation) shows the selection dialog fData and, after
+// "Select", takes its circuit, material and breakdown voltage, then ClearValues and SetupCircuit;
+// mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws the circuit and
+// writes the given boxes) and SetupCircuit in the exercise layout. The settings items only change
+// iModel or aExercises and call ShowDescription; the help items load a text into the help window
+// fHelp.
 //
-// A press of btAction runs btActionClick, which dispatches on the button's caption alone:
-// "Calculation" runs the calculation path (ValidateValues reads the given boxes through
-// windowBoxes into the record values, then CalcCircuit solves, then showResults writes the result
-// boxes through ResultToText); "Question" triggers mCircuitTest; any other caption runs
-// answerPath (CalcCircuit on the drawn values, CheckAnswers on the typed ones, then the evaluation
-// picture). Each handler runs its body under quorvane::RunGuarded, so a text that is not a
-// number, an arithmetic fault or a picture that cannot be loaded ends the handler where it
-// happened and shows the general error report.
+// A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
+// the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
+// given boxes through windowBoxes into the record values, then CalcCircuit solves, then
+// showResults writes the result boxes through ResultToText); "Question" triggers mCircuitTest;
+// any other caption runs answerPath (CalcCircuit on the drawn values, CheckAnswers on the typed
+// ones, then the evaluation picture). Each handler runs its body under quorvane::RunGuarded, so a
+// text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
+// handler where it happened and shows the general error report.
 
 #include <QMainWindow>
 #include <optional>
@@ -174,11 +175,14 @@ class TfDiodes : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Gives the window's shortcuts precedence over the keys its edit boxes claim.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createControls();
     void createValueGrid();
     void createMenus();
+    void createShortcuts();
     void createTabSequence();
     void connectHandlers();
 

@@ -60,8 +60,11 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QString& caption, i
     return label;
 }
 
-QLabel* CreatePictureBox(QWidget* parent, const char* name, const QRect& place) {
+// A screen reader names a picture box by what it is for; its description says what it shows.
+QLabel* CreatePictureBox(QWidget* parent, const char* name, const QRect& place,
+                         const QString& accessibleName) {
     auto* box = Create<QLabel>(parent, name);
+    box->setAccessibleName(accessibleName);
     box->setGeometry(place);
     box->setAlignment(Qt::AlignCenter);
     box->setScaledContents(false);
@@ -78,6 +81,7 @@ void CreateQuantity(QWidget* parent, GridHalf half, int row, QLabel*& label, con
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTabStop(edit, true);
     unit = CreateLabel(parent, unitName, unitCaption, half.unit, row + kLabelDrop);
+    LabelBox(label, edit, unit);
 }
 
 QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
@@ -123,7 +127,8 @@ void TfDiodes::createControls() {
     StaticText1->setFont(FontOf(font(), 20, true, true));
     StaticText1->setText(QStringLiteral("Electronics: Simple diode circuits."));
 
-    imCircuit = CreatePictureBox(client, "imCircuit", QRect(8, 56, 450, 300));
+    imCircuit = CreatePictureBox(client, "imCircuit", QRect(8, 56, 450, 300),
+                                 QStringLiteral("Circuit diagram"));
 
     lacircuit = Create<QLabel>(client, "lacircuit");
     lacircuit->setFont(FontOf(font(), kDefaultFontPixels, true));
@@ -132,6 +137,8 @@ void TfDiodes::createControls() {
     edCircuit = Create<QPlainTextEdit>(client, "edCircuit");
     edCircuit->setGeometry(496, 88, 720, 64);
     edCircuit->setReadOnly(true);
+    // No label of its own names it on screen.
+    edCircuit->setAccessibleName(QStringLiteral("Circuit description"));
     SetTabStop(edCircuit, false);
     edCircuit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edCircuit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -145,7 +152,8 @@ void TfDiodes::createControls() {
     laDiode->move(305, 264);
     SetCaption(laDiode, QStringLiteral("Si"));
 
-    imEval = CreatePictureBox(client, "imEval", QRect(1072, 384, 31, 31));
+    imEval =
+        CreatePictureBox(client, "imEval", QRect(1072, 384, 31, 31), QStringLiteral("Evaluation"));
 
     btAction = Create<QPushButton>(client, "btAction");
     btAction->setGeometry(1116, 384, 100, 31);

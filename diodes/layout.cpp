@@ -60,8 +60,10 @@ QString CircuitPictureFile(int circuit) {
 }  // namespace
 
 void TfDiodes::SetupCircuit(std::string_view mode, int circuit, int model, std::string_view diode) {
-    SetCaption(lacircuit, FromUtf8(circuits::aCircuitTitles[circuit]) + u'.');
-    LoadPicture(imCircuit, CircuitPictureFile(circuit));
+    const QString title = FromUtf8(circuits::aCircuitTitles[circuit]);
+    SetCaption(lacircuit, title + u'.');
+    LoadPicture(imCircuit, CircuitPictureFile(circuit),
+                QStringLiteral("Circuit diagram: ") + title);
     resetGrid();
     if (circuit == 4) {
         layoutZenerCircuit();

@@ -5,14 +5,16 @@
 
 #include "error_report.h"
 
-void LoadPicture(QLabel* box, const QString& fileName) {
+void LoadPicture(QLabel* box, const QString& fileName, const QString& description) {
     QPixmap picture;
     if (!picture.load(fileName)) {
         throw quorvane::FileOpenError(fileName);
     }
     box->setPixmap(picture);
+    box->setAccessibleDescription(description);
 }
 
 void ClearPicture(QLabel* box) {
     box->clear();
+    box->setAccessibleDescription(QString());
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Picture boxes show a picture file of the working directory at its own size, centred in the box.
+// A screen reader cannot see the picture: the box's accessible description says what it shows,
+// and changes with it (Qt reports the change to assistive technology).
 
 #include <QString>
 
 class QLabel;
 
-// Throws quorvane::FileOpenError when the file is missing or is not a picture Qt can decode.
-void LoadPicture(QLabel* box, const QString& fileName);
+// Throws quorvane::FileOpenError when the file is missing or is not a picture Qt can decode; the
+// box then keeps its picture and its description.
+void LoadPicture(QLabel* box, const QString& fileName, const QString& description);
 void ClearPicture(QLabel* box);

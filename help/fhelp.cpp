@@ -57,6 +57,8 @@ void TfHelp::createControls() {
     edHelp->setObjectName(QStringLiteral("edHelp"));
     edHelp->setGeometry(9, 10, 1110, 558);
     edHelp->setReadOnly(true);
+    // No label of its own names it on screen.
+    edHelp->setAccessibleName(QStringLiteral("Help text"));
     edHelp->setFocusPolicy(Qt::ClickFocus);
     edHelp->setFont(HelpTextFont());
     edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
