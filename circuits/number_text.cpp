@@ -226,6 +226,10 @@ std::string WithFraction(std::string integerPart, const std::string& fraction) {
     return integerPart;
 }
 
+std::string InvalidFloatMessage(std::string_view text) {
+    return "\"" + std::string(text) + "\" is an invalid float";
+}
+
 }  // namespace
 
 void SetSeparators(Separators separators) {
@@ -237,7 +241,7 @@ const Separators& CurrentSeparators() {
 }
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("\"" + std::string(text) + "\" is an invalid float") {}
+    : std::runtime_error(InvalidFloatMessage(text)), message_(InvalidFloatMessage(text)) {}
 
 double ParseNumber(std::string_view text) {
     const Separators& separators = CurrentSeparators();

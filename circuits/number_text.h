@@ -22,6 +22,12 @@ const Separators& CurrentSeparators();
 class ConversionError : public std::runtime_error {
   public:
     explicit ConversionError(std::string_view text);
+    // The whole message: what() is a C string and ends at a NUL character of the text, which a
+    // box can hold when it was pasted into it.
+    const std::string& message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 // Strict conversion of a whole text into a number: optional sign, digits with at most one

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "number_text.h"
+
 namespace quorvane {
 
 FileOpenError::FileOpenError(const QString& fileName)
@@ -34,6 +36,9 @@ void ShowErrorReport(QWidget* parent, const QString& message) {
 void RunGuarded(QWidget* parent, const std::function<void()>& body) {
     try {
         body();
+    } catch (const circuits::ConversionError& failure) {
+        // The text between the quotes as it was typed, also past a NUL character in it.
+        ShowErrorReport(parent, QString::fromStdString(failure.message()));
     } catch (const std::exception& failure) {
         ShowErrorReport(parent, QString::fromUtf8(failure.what()));
     } catch (...) {

@@ -8,6 +8,8 @@
 void LoadPicture(QLabel* box, const QString& fileName, const QString& description) {
     QPixmap picture;
     if (!picture.load(fileName)) {
+        // An empty box rather than the picture of another circuit or of an earlier answer.
+        ClearPicture(box);
         throw quorvane::FileOpenError(fileName);
     }
     box->setPixmap(picture);

@@ -7,7 +7,8 @@
 
 class QLabel;
 
-// Throws quorvane::FileOpenError when the file is missing or is not a picture Qt can decode; the
-// box then keeps its picture and its description.
+// Throws quorvane::FileOpenError when the file is missing, cannot be opened or is not a picture Qt
+// can decode; the box is then empty, without a description. A picture that Qt decodes in part (a
+// JPEG cut short) is shown as far as it goes.
 void LoadPicture(QLabel* box, const QString& fileName, const QString& description);
 void ClearPicture(QLabel* box);

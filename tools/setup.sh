@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, only what is missing.
+# Installs what the build and the tests need on Debian 12, only what is missing, and generates the
+# German locale that the GUI tests also run under.
 set -euo pipefail
 
 packages=(
@@ -24,4 +25,13 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A decimal comma with the C library's own locale data too, so that a stray use of the C locale in
+# the number texts would show in the tests. locale -a spells the name "de_DE.utf8".
+if ! locale -a | grep -qx 'de_DE\.utf8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    grep -qx 'de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen
 fi

@@ -200,6 +200,17 @@ TEST_F(NumberText, ErrorTextIsTheUntouchedInput) {
     EXPECT_EQ(ErrorOf(ParseNumber, " 1,5 x"), "\" 1,5 x\" is an invalid float");
 }
 
+// A pasted text may hold a NUL character; the message keeps the text whole past it.
+TEST_F(NumberText, ErrorMessageKeepsATextWithANulCharacterWhole) {
+    using namespace std::string_literals;
+    try {
+        ParseNumber("5\0x"s);
+        ADD_FAILURE() << "converted";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), "\"5\0x\" is an invalid float"s);
+    }
+}
+
 TEST_F(NumberText, EmptyTextReadsAsZeroOthersAreParsed) {
     EXPECT_EQ(TextToValue(""), 0.0);
     EXPECT_FALSE(std::signbit(TextToValue("")));

@@ -1,10 +1,8 @@
 // Failures that no handler catches reach the general error report: OK goes on with what the
 // handler had done up to the failure, Abort ends the program.
 
-#include <QDir>
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <cstdlib>
 
 #include "main_window_fixture.h"
@@ -52,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureRow{"Overflow", "1E300", "1E-300", "Floating point overflow."}),
     RowName());
 
+// A text pasted into a box may hold a NUL character; the report quotes the text whole.
+TEST_F(MainWindowTest, ReportQuotesAPastedTextWithANulCharacterWhole) {
+    const QString text = QStringLiteral("5") + QChar(u'\0') + QStringLiteral("x");
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(window.edVS, Qt::LeftButton);
+    QTest::keyClick(window.edVS, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.edVS->text(), text);
+
+    ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
+    pressAction();
+    ASSERT_TRUE(report.ran());
+    ExpectReport(report, u'"' + text + QStringLiteral("\" is an invalid float."));
+}
+
 TEST_F(MainWindowTest, AbortEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -64,56 +76,5 @@ TEST_F(MainWindowTest, AbortEndsTheProgram) {
         },
         testing::ExitedWithCode(EXIT_FAILURE), "");
 }
-
-// The window is created in a working directory whose circuit picture of circuit 1 is missing or
-// is no picture.
-struct PictureRow {
-    std::string name;
-    QByteArray content;  // written to d1.jpg unless empty
-};
-
-class MissingPictureTest : public testing::TestWithParam<PictureRow> {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        if (!GetParam().content.isEmpty()) {
-            QFile picture(folder.filePath(QStringLiteral("d1.jpg")));
-            ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-            picture.write(GetParam().content);
-        }
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    }
-    void TearDown() override {
-        QDir::setCurrent(previous);
-        EXPECT_TRUE(VisibleTopLevelWindows().isEmpty());
-    }
-
-    QTemporaryDir folder;
-    QString previous;
-};
-
-TEST_P(MissingPictureTest, IsReportedAtStartAndTheProgramGoesOn) {
-    ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
-    TfDiodes window;
-    ASSERT_TRUE(report.ran());
-    ExpectReport(report, "Unable to open file \"d1.jpg\".");
-
-    // The layout ended at the picture: the title was already set, the grid is still as designed.
-    window.show();
-    EXPECT_EQ(window.lacircuit->text(), "Forward-biased diode circuit (1 resistor).");
-    EXPECT_TRUE(window.edVS2->isVisible());
-
-    QTest::keyClicks(window.edVS, QStringLiteral("10"));
-    QTest::keyClicks(window.edR1, QStringLiteral("1000"));
-    QTest::mouseClick(window.btAction, Qt::LeftButton);
-    EXPECT_EQ(window.edVD->text(), "0.700");
-    window.close();
-}
-
-INSTANTIATE_TEST_SUITE_P(Pictures, MissingPictureTest,
-                         testing::Values(PictureRow{"Missing", {}},
-                                         PictureRow{"NotAPicture", "no picture at all"}),
-                         RowName());
 
 }  // namespace diodes_test

@@ -1,20 +1,17 @@
 // Exercise mode through the menu and the action button: the exercise of each circuit under each
-// model laid out and marked, answers that are not numbers, missing evaluation pictures, and no
-// exercise circuit enabled.
+// model laid out and marked, answers that are not numbers, and no exercise circuit enabled. An
+// evaluation picture that cannot be read is in data_files_test.cpp.
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <cmath>
 #include <vector>
 
 #include "main_window_fixture.h"
 #include "menu_clicks.h"
 #include "number_text.h"
-#include "solver.h"
+#include "true_results.h"
 
 namespace diodes_test {
 
@@ -23,34 +20,6 @@ const QString kReportTail = QStringLiteral(
 
 QImage Picture(const QString& file) {
     return QPixmap(file).toImage();
-}
-
-struct Answer {
-    QString box;
-    double value;  // in the unit shown beside the box
-};
-
-// The true results of the exercise on screen, in the boxes and units "Calculation" shows them in.
-std::vector<Answer> TrueResults(const TfDiodes& window) {
-    circuits::TCircuitValues v = window.values;
-    circuits::CalcCircuit(window.iCircuit, window.iModel, window.sDiode, v);
-    switch (window.iCircuit) {
-        case 4:
-            return {{"edR1", v.rR1},
-                    {"edPZ", v.rPZ},
-                    {"edITVS1", v.rIT1},
-                    {"edID", v.rIZ2},
-                    {"edIR", v.rIT2}};
-        case 5:
-            return {{"edR1", v.rR1}, {"edVD", v.rVD}, {"edVR", v.rVR}};
-        default:
-            return {
-                {"edVD", v.rVD}, {"edVR", v.rVR}, {"edID", v.rID * 1000}, {"edIR", v.rIR * 1000}};
-    }
-}
-
-QString AsShown(double value) {
-    return QString::fromStdString(circuits::ResultToText(value));
 }
 
 double Shown(double value) {
@@ -248,58 +217,6 @@ TEST_F(ExerciseTest, AnswerThatIsNoNumberIsReportedAndCanBeCorrected) {
     EXPECT_TRUE(marked("correct.png"));
     EXPECT_EQ(window.btAction->text(), "Question");
 }
-
-// The program runs in a working directory that has every picture but the named one.
-struct MissingRow {
-    std::string name;
-    QString missing;
-    bool answerRight;
-};
-
-class MissingEvaluationPictureTest : public ExerciseTest,
-                                     public testing::WithParamInterface<MissingRow> {
-  protected:
-    void SetUp() override {
-        ExerciseTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        for (const char* file :
-             {"d1.jpg", "d2.jpg", "d3.jpg", "d4.jpg", "correct.png", "false.png"}) {
-            if (GetParam().missing != file) {
-                ASSERT_TRUE(QFile::copy(file, folder.filePath(file))) << file;
-            }
-        }
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    }
-    void TearDown() override {
-        QDir::setCurrent(previous);
-        ExerciseTest::TearDown();
-    }
-
-    QTemporaryDir folder;
-    QString previous;
-};
-
-TEST_P(MissingEvaluationPictureTest, IsReportedAndTheCaptionStaysAnswer) {
-    const MissingRow& row = GetParam();
-    enableOnly(1);
-    newExercise();
-    if (row.answerRight) {
-        typeAnswers(TrueResults(window));
-    }
-
-    ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
-    pressAction();
-    ASSERT_TRUE(report.ran());
-    EXPECT_EQ(report.text, "Unable to open file \"" + row.missing + "\"." + kReportTail);
-    EXPECT_TRUE(window.imEval->pixmap().isNull());
-    EXPECT_EQ(window.btAction->text(), "Answer");
-}
-
-INSTANTIATE_TEST_SUITE_P(Pictures, MissingEvaluationPictureTest,
-                         testing::Values(MissingRow{"Correct", "correct.png", true},
-                                         MissingRow{"False", "false.png", false}),
-                         RowName());
 
 // What the window shows, to see that it stays as it was.
 struct WindowState {

@@ -1,6 +1,7 @@
 // With a decimal comma in the regional settings, the breakdown voltage typed in the selection
-// dialog comes back in the main window with it.
+// dialog comes back in the main window with it, and one typed with a decimal point is no number.
 
+#include "error_report.h"
 #include "program_windows_fixture.h"
 
 namespace diodes_test {
@@ -15,6 +16,19 @@ TEST_F(NewCalculationRegionalTest, TypedBreakdownVoltageShowsTheDecimalComma) {
     typeAll({{"edVS", "100"}, {"edID", "0,5"}});
     pressAction();
     EXPECT_EQ(box("edR1")->text(), "49,000");
+}
+
+TEST_F(NewCalculationRegionalTest, BreakdownVoltageWithADecimalPointIsNoNumber) {
+    newCalculation([this] {
+        pick(DialogChoice{5, "Custom", "Silicon", "75.5"});
+        const BoxSeen report = ClickAnsweringBox(fData, fData.btSelect, QStringLiteral("Error"),
+                                                 PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(report.ran);
+        EXPECT_EQ(report.text, quorvane::ErrorReportText("\"75.5\" is an invalid float"));
+        EXPECT_TRUE(fData.isVisible());
+        ClickExpectingNoBox(fData.btCancel);
+    });
+    EXPECT_EQ(fData.sButton, "cancel");
 }
 
 }  // namespace diodes_test

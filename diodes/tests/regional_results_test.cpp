@@ -1,5 +1,9 @@
-// With a decimal comma in the regional settings, values are typed and results shown with it.
+// With a decimal comma in the regional settings, values are typed and results shown with it, and
+// a decimal point is no separator at all.
 
+#include <clocale>
+
+#include "error_report.h"
 #include "main_window_fixture.h"
 
 namespace diodes_test {
@@ -19,6 +23,22 @@ TEST_F(MainWindowTest, ResultsUseTheRegionalDecimalSeparator) {
     type("edIDVS1", "0,5");
     pressAction();
     EXPECT_EQ(box("edR1")->text(), "6,667");
+}
+
+// The German settings are real ones: the C library, which QApplication set from the environment,
+// writes a decimal comma too, so a number written or read through it anywhere would show here.
+TEST_F(MainWindowTest, RegionalSettingsAreRealForTheCLibraryToo) {
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+TEST_F(MainWindowTest, DecimalPointIsNoNumber) {
+    type("edVS", "1.5");
+    type("edR1", "1000");
+    ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
+    pressAction();
+    ASSERT_TRUE(report.ran());
+    EXPECT_EQ(report.text, quorvane::ErrorReportText("\"1.5\" is an invalid float"));
+    EXPECT_TRUE(box("edVD")->text().isEmpty());
 }
 
 }  // namespace diodes_test
