@@ -40,6 +40,3 @@ void PrintTo(const DialogState& state, std::ostream* out) {
          << state.pivLabel << ", PIV list " << state.pivList << ", PIV box " << state.pivBox << '}';
 }
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}

@@ -5,6 +5,8 @@
 #include <array>
 #include <iosfwd>
 
+#include "qstring_printer.h"
+
 class TfData;
 
 struct DialogState {
@@ -26,6 +28,3 @@ struct DialogState {
 
 DialogState StateOf(const TfData& fData);
 void PrintTo(const DialogState& state, std::ostream* out);
-
-// Failure messages show texts as texts.
-void PrintTo(const QString& text, std::ostream* out);

@@ -15,11 +15,7 @@
 
 #include "fdiodes.h"
 #include "modal_expectation.h"
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "qstring_printer.h"
 
 class MainWindowTest : public testing::Test {
   protected:

@@ -24,11 +24,7 @@
 #include "error_report.h"
 #include "fhelp.h"
 #include "modal_expectation.h"
-
-// Readable failure messages for the texts compared below.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "qstring_printer.h"
 
 using namespace Qt::StringLiterals;
 
