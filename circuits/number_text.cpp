@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,13 +43,10 @@ std::string_view TrimPadding(std::string_view text) {
     return text;
 }
 
-// A number text split into its parts: the sign, the unsigned rest that from_chars reads, and
-// the decimal magnitude (value < 10^magnitude, >= 10^(magnitude - 1)) for telling an overflow
-// from an underflow, which from_chars reports alike.
+// A number text split into its sign and the unsigned rest that from_chars reads.
 struct DecimalText {
     bool negative = false;
     std::string_view unsignedText;
-    long magnitude = 0;
 };
 
 // The exponent only has to tell "far too large" from "far too small", so it saturates well
@@ -75,55 +74,64 @@ std::optional<DecimalText> SplitNumber(std::string_view text) {
 
     const std::size_t integerStart = pos;
     pos = SkipDigits(text, pos);
-    const std::size_t integerDigits = pos - integerStart;
-    std::size_t fractionDigits = 0;
+    std::size_t digits = pos - integerStart;
     if (pos < text.size() && text[pos] == '.') {
         const std::size_t fractionStart = ++pos;
         pos = SkipDigits(text, pos);
-        fractionDigits = pos - fractionStart;
+        digits += pos - fractionStart;
     }
-    if (integerDigits + fractionDigits == 0) {
+    if (digits == 0) {
         return std::nullopt;
     }
-
-    // Position of the first nonzero digit relative to the point.
-    long magnitude = static_cast<long>(integerDigits);
-    for (std::size_t i = integerStart; i < pos; ++i) {
-        if (text[i] == '.') {
-            continue;
-        }
-        if (text[i] != '0') {
-            break;
-        }
-        --magnitude;
-    }
-
-    long exponent = 0;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         ++pos;
-        bool negativeExponent = false;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            negativeExponent = text[pos] == '-';
             ++pos;
         }
         const std::size_t exponentStart = pos;
-        for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-            if (exponent < kExponentLimit) {
-                exponent = exponent * 10 + (text[pos] - '0');
-            }
-        }
+        pos = SkipDigits(text, pos);
         if (pos == exponentStart) {
             return std::nullopt;
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
         }
     }
     if (pos != text.size()) {
         return std::nullopt;
     }
-    number.magnitude = magnitude + exponent;
     return number;
+}
+
+// The decimal magnitude of a well-formed unsigned number text: value < 10^magnitude and
+// >= 10^(magnitude - 1). It tells an overflow from an underflow, which from_chars reports alike,
+// so it is only worked out for a value out of range.
+long DecimalMagnitude(std::string_view text) {
+    std::size_t pos = SkipDigits(text, 0);
+    long magnitude = static_cast<long>(pos);
+    // Leading zeros, before and after the point, lower the magnitude.
+    for (std::size_t i = 0; i < text.size() && (text[i] == '0' || text[i] == '.'); ++i) {
+        if (text[i] == '0') {
+            --magnitude;
+        }
+    }
+    if (pos < text.size() && text[pos] == '.') {
+        pos = SkipDigits(text, pos + 1);
+    }
+    long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        const bool negativeExponent = pos < text.size() && text[pos] == '-';
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            ++pos;
+        }
+        for (; pos < text.size(); ++pos) {
+            if (exponent < kExponentLimit) {
+                exponent = exponent * 10 + (text[pos] - '0');
+            }
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    return magnitude + exponent;
 }
 
 // Correctly rounded to nearest; beyond the range an infinity, below it zero, both signed.
@@ -133,11 +141,31 @@ std::optional<double> Convert(const DecimalText& number) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        value = number.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = DecimalMagnitude(number.unsignedText) > 0 ? std::numeric_limits<double>::infinity()
+                                                          : 0.0;
     } else if (error != std::errc() || end != last) {
         return std::nullopt;
     }
     return number.negative ? -value : value;
+}
+
+// The text with its first decimal separator written as '.', the separator from_chars reads. Only
+// a text whose separator is another one is copied (into `storage`); with '.' as the separator,
+// the regional settings of most users, the text is read where it stands.
+std::string_view WithPointAsDecimal(std::string_view text, std::string_view decimal,
+                                    std::string& storage) {
+    if (decimal.empty() || decimal == ".") {
+        return text;
+    }
+    const std::size_t separator = text.find(decimal);
+    if (separator == std::string_view::npos) {
+        return text;
+    }
+    storage.reserve(text.size() - decimal.size() + 1);
+    storage.append(text.substr(0, separator));
+    storage += '.';
+    storage.append(text.substr(separator + decimal.size()));
+    return storage;
 }
 
 // Longest text the conversion takes once the padding is gone.
@@ -157,7 +185,7 @@ std::optional<std::string> NonFiniteText(double value) {
 // The magnitude of a finite number rounded to 17 significant digits (ties to even):
 // value = 0.digits * 10^pointPosition.
 struct DecimalDigits {
-    std::string digits;
+    std::array<char, 17> digits{};
     int pointPosition = 0;
 };
 
@@ -166,64 +194,80 @@ DecimalDigits SeventeenDigits(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific, 16);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t exponentMark = text.find('e');
-
     DecimalDigits decimal;
-    decimal.digits.reserve(17);
-    for (char c : text.substr(0, exponentMark)) {
-        if (c != '.') {
-            decimal.digits += c;
-        }
-    }
-    std::string_view exponentText = text.substr(exponentMark + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
+    decimal.digits[0] = buffer[0];
+    std::copy_n(buffer + 2, decimal.digits.size() - 1, decimal.digits.begin() + 1);
+    // The exponent follows the 'e' and its sign, which from_chars only reads when it is '-'.
+    const char* exponentText = buffer + 2 + (decimal.digits.size() - 1) + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
     }
     int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    std::from_chars(exponentText, result.ptr, exponent);
     decimal.pointPosition = exponent + 1;
     return decimal;
 }
 
-// Keeps the first `count` digits, padding with zeros where fewer exist, and rounds by the digit
-// that follows: 5 or more rounds the magnitude up. Returns true when the carry ran out of the
-// front and added a leading "1".
-bool RoundToDigits(std::string& digits, std::size_t count) {
-    const bool roundUp = count < digits.size() && digits[count] >= '5';
-    digits.resize(count, '0');
-    if (!roundUp) {
-        return false;
-    }
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return false;
+// The first `wanted` digits of a number, padded with zeros where it has fewer, rounded by the
+// digit that follows: 5 or more rounds the magnitude up. A carry out of the front adds a leading
+// "1", so there are then wanted + 1 digits. Kept on the stack: results are formatted often.
+class RoundedDigits {
+  public:
+    // A negative count keeps no digit at all: the number is below half a unit of the last place.
+    RoundedDigits(const DecimalDigits& decimal, int wanted)
+        : size_(wanted < 0 ? 0 : static_cast<std::size_t>(wanted)) {
+        if (wanted < 0) {
+            return;
         }
-        *it = '0';
+        const std::size_t count = size_;
+        char* digits = buffer_.data() + 1;
+        const std::size_t known = std::min(count, decimal.digits.size());
+        std::copy_n(decimal.digits.begin(), known, digits);
+        std::fill(digits + known, digits + count, '0');
+        if (count < decimal.digits.size() && decimal.digits[count] >= '5') {
+            std::size_t i = count;
+            while (i > 0 && digits[i - 1] == '9') {
+                digits[--i] = '0';
+            }
+            if (i > 0) {
+                ++digits[i - 1];
+            } else {
+                buffer_[0] = '1';
+                first_ = 0;
+                ++size_;
+            }
+        }
     }
-    digits.insert(digits.begin(), '1');
-    return true;
-}
 
-std::string IntegerText(int number) {
+    bool carried() const { return first_ == 0; }
+    std::string_view digits() const { return {buffer_.data() + first_, size_}; }
+
+  private:
+    // Room for a carry, the digits up to the units of the largest double (10^308) and three
+    // decimals.
+    static constexpr std::size_t kCapacity = 1 + 309 + 3;
+    std::array<char, kCapacity> buffer_;
+    std::size_t first_ = 1;
+    std::size_t size_;
+};
+
+void AppendInteger(std::string& text, int number) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
+    text.append(buffer, result.ptr);
 }
 
-void RemoveTrailingZeros(std::string& digits) {
+std::string_view WithoutTrailingZeros(std::string_view digits) {
     const std::size_t last = digits.find_last_not_of('0');
-    digits.erase(last == std::string::npos ? 0 : last + 1);
+    return digits.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
-// Digits, then the separator and the fraction digits unless there are none.
-std::string WithFraction(std::string integerPart, const std::string& fraction) {
+// The separator and the fraction digits, unless there are none.
+void AppendFraction(std::string& text, std::string_view fraction) {
     if (!fraction.empty()) {
-        integerPart += CurrentSeparators().decimal;
-        integerPart += fraction;
+        text += CurrentSeparators().decimal;
+        text += fraction;
     }
-    return integerPart;
 }
 
 std::string InvalidFloatMessage(std::string_view text) {
@@ -251,14 +295,9 @@ double ParseNumber(std::string_view text) {
     if (separators.decimal != "." && Contains(text, ".")) {
         throw ConversionError(text);
     }
-    std::string normalized(text);
-    if (!separators.decimal.empty()) {
-        const std::size_t point = normalized.find(separators.decimal);
-        if (point != std::string::npos) {
-            normalized.replace(point, separators.decimal.size(), ".");
-        }
-    }
-    const std::string_view rest = TrimPadding(normalized);
+    std::string storage;
+    const std::string_view rest =
+        TrimPadding(WithPointAsDecimal(text, separators.decimal, storage));
     if (rest.empty() || rest.size() > kMaxNumberLength) {
         throw ConversionError(text);
     }
@@ -278,23 +317,24 @@ std::string ResultToText(double value) {
     if (auto special = NonFiniteText(value)) {
         return *special;
     }
-    // The digits of the value in thousandths, rounded on the fourth decimal.
-    DecimalDigits decimal = SeventeenDigits(value);
-    const int kept = decimal.pointPosition + 3;
-    std::string thousandths = decimal.digits;
-    if (kept < 0) {
-        thousandths.clear();
-    } else {
-        RoundToDigits(thousandths, static_cast<std::size_t>(kept));
+    // The digits of the value in thousandths, rounded on the fourth decimal; a value below half
+    // a thousandth has none.
+    const DecimalDigits decimal = SeventeenDigits(value);
+    const RoundedDigits thousandths(decimal, decimal.pointPosition + 3);
+    const std::string_view digits = thousandths.digits();
+    // At least "0" before the separator and three decimals after it.
+    constexpr std::size_t kDecimals = 3;
+    const std::size_t padding = digits.size() <= kDecimals ? kDecimals + 1 - digits.size() : 0;
+    const std::string& separator = CurrentSeparators().decimal;
+
+    std::string text;
+    text.reserve(1 + padding + digits.size() + separator.size());
+    if (std::signbit(value)) {
+        text += '-';
     }
-    if (thousandths.size() < 4) {
-        thousandths.insert(0, 4 - thousandths.size(), '0');
-    }
-    const std::size_t integerDigits = thousandths.size() - 3;
-    std::string text = std::signbit(value) ? "-" : "";
-    text += std::string_view(thousandths).substr(0, integerDigits);
-    text += CurrentSeparators().decimal;
-    text += std::string_view(thousandths).substr(integerDigits);
+    text.append(padding, '0');
+    text += digits;
+    text.insert(text.size() - kDecimals, separator);
     return text;
 }
 
@@ -306,31 +346,36 @@ std::string ValueToText(double value) {
     if (value == 0.0) {
         return "0";
     }
-    DecimalDigits decimal = SeventeenDigits(value);
-    if (RoundToDigits(decimal.digits, 15)) {
-        decimal.digits.pop_back();
-        ++decimal.pointPosition;
-    }
-    RemoveTrailingZeros(decimal.digits);
-    std::string& digits = decimal.digits;
-    const int exponent = decimal.pointPosition - 1;
+    const DecimalDigits decimal = SeventeenDigits(value);
+    constexpr int kSignificant = 15;
+    const RoundedDigits rounded(decimal, kSignificant);
+    // A carry makes a sixteenth digit, always a zero, and moves the point one place.
+    const std::string_view digits = WithoutTrailingZeros(rounded.digits().substr(0, kSignificant));
+    const int exponent = decimal.pointPosition - 1 + (rounded.carried() ? 1 : 0);
 
-    std::string text = value < 0 ? "-" : "";
+    std::string text;
+    if (value < 0) {
+        text += '-';
+    }
     if (exponent >= -5 && exponent <= 14) {
         if (exponent >= 0) {
             const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+            text += digits.substr(0, integerDigits);
             if (digits.size() < integerDigits) {
-                digits.resize(integerDigits, '0');
+                text.append(integerDigits - digits.size(), '0');
             }
-            text += WithFraction(digits.substr(0, integerDigits), digits.substr(integerDigits));
+            AppendFraction(text, digits.substr(std::min(integerDigits, digits.size())));
         } else {
-            text += WithFraction(
-                "0", std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits);
+            text += '0';
+            std::string fraction(static_cast<std::size_t>(-exponent - 1), '0');
+            fraction += digits;
+            AppendFraction(text, fraction);
         }
     } else {
-        text += WithFraction(digits.substr(0, 1), digits.substr(1));
+        text += digits.substr(0, 1);
+        AppendFraction(text, digits.substr(1));
         text += 'E';
-        text += IntegerText(exponent);
+        AppendInteger(text, exponent);
     }
     return text;
 }
