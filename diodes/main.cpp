@@ -3,20 +3,10 @@
 
 #include <QApplication>
 
-#include "fdata.h"
-#include "fdiodes.h"
-#include "fhelp.h"
-#include "regional_settings.h"
+#include "program_windows.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    quorvane::ApplyRegionalSeparators();
-
-    TfDiodes fDiodes;
-    TfData fData;
-    TfHelp fHelp;
-    fDiodes.attachWindows(&fData, &fHelp);
-
-    fDiodes.show();
+    ProgramWindows windows;
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    libbenchmark-dev hyperfine time
     libgtest-dev libgmock-dev
     qt6-base-dev
     clang-14 libclang-rt-14-dev

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the benchmark suite of a built tree and says which targets it met:
+#   bench/measure.sh <build dir> [--quick]
+# Start-up on the offscreen platform and on X11 (a virtual X server), the response of the
+# running window, the core's number texts against the standard library's conversions.
+# --quick makes a short run that only shows the suite works: it reports the figures but does
+# not judge them, since a handful of runs on a busy machine says little.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+build=$(cd "$1" && pwd)
+quick=${2:-}
+
+if [[ $quick == --quick ]]; then
+    startup=(5 1 3)
+    response=(--benchmark_repetitions=10)
+    core=(--benchmark_repetitions=3 --benchmark_min_time=0.01)
+    judge=()
+else
+    startup=(40 5 15)
+    response=()
+    core=()
+    judge=(--check-targets)
+fi
+
+# Qt warns on every start without it.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR=$scratch
+chmod 700 "$scratch"
+
+missed=0
+run() {
+    local status=0
+    "$@" || status=$?
+    if ((status == 1)); then
+        missed=1
+    elif ((status != 0)); then
+        echo "failed: $*" >&2
+        exit "$status"
+    fi
+}
+
+echo "== Start-up up to the first frame, against a bare main window with a menu bar"
+run env QT_QPA_PLATFORM=offscreen "$here/startup.sh" "$build" "${startup[@]}"
+run xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb \
+    "$here/startup.sh" "$build" "${startup[@]}"
+
+echo "== Response of the running window (offscreen), from the action until its frame is drawn"
+cd "$root/assets"
+run env QT_QPA_PLATFORM=offscreen "$build/bench/bench_response" "${response[@]}" "${judge[@]}"
+
+echo "== Core: number texts against std::from_chars / std::to_chars, and the solver"
+run "$build/bench/bench_core" "${core[@]}" "${judge[@]}"
+
+if [[ $quick == --quick ]]; then
+    echo "== Quick run: the figures above are not judged"
+elif ((missed)); then
+    echo "== Some targets were missed"
+    exit 1
+else
+    echo "== Every target was met"
+fi
