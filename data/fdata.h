@@ -26,6 +26,12 @@ class TfData : public QDialog {
   public:
     explicit TfData(QWidget* parent = nullptr);
 
+    // The controls, their tab order and their handlers are built once, when the dialog is first
+    // shown: the program starts without the work, and a user who never opens the dialog never
+    // pays for it. Until then the pointers below are null; ensureControls builds them earlier.
+    void ensureControls();
+    void setVisible(bool visible) override;
+
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -64,6 +70,8 @@ class TfData : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    bool controlsBuilt = false;
+
     // The designed window and its controls (fdata_design.cpp).
     void createWindow();
     void createControls();

@@ -80,10 +80,24 @@ void Underline(QLabel* label) {
 
 TfData::TfData(QWidget* parent) : QDialog(parent, kDialogBorder) {
     createWindow();
+    FormCreate();
+}
+
+void TfData::ensureControls() {
+    if (controlsBuilt) {
+        return;
+    }
+    controlsBuilt = true;
     createControls();
     setTabOrderAsDesigned();
     connectHandlers();
-    FormCreate();
+}
+
+void TfData::setVisible(bool visible) {
+    if (visible) {
+        ensureControls();
+    }
+    QDialog::setVisible(visible);
 }
 
 void TfData::createWindow() {

@@ -13,6 +13,7 @@ namespace {
 // The box is emptied first, so a file that cannot be read leaves it empty; the failure then ends
 // the handler before a hidden window would be shown.
 void ShowHelpText(TfHelp* fHelp, const QString& fileName) {
+    fHelp->ensureControls();
     fHelp->edHelp->clear();
     fHelp->LoadLinesFromFile(fileName);
     // Not modal. An open window comes to the front.

@@ -32,8 +32,22 @@ QFont HelpTextFont() {
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
     createWindow();
+}
+
+void TfHelp::ensureControls() {
+    if (controlsBuilt) {
+        return;
+    }
+    controlsBuilt = true;
     createControls();
     setTabOrderAsDesigned();
+}
+
+void TfHelp::setVisible(bool visible) {
+    if (visible) {
+        ensureControls();
+    }
+    QWidget::setVisible(visible);
 }
 
 void TfHelp::createWindow() {
@@ -78,6 +92,7 @@ void TfHelp::setTabOrderAsDesigned() {
 }
 
 void TfHelp::LoadLinesFromFile(const QString& fileName) {
+    ensureControls();
     edHelp->setPlainText(quorvane::ReadHelpLines(fileName).join(u'\n'));
 }
 

@@ -17,6 +17,12 @@ class TfHelp : public QWidget {
   public:
     explicit TfHelp(QWidget* parent = nullptr);
 
+    // The controls are built once, when the window is first shown or given a text: the program
+    // starts without the work. Until then the pointers below are null; ensureControls builds
+    // them earlier.
+    void ensureControls();
+    void setVisible(bool visible) override;
+
     QPlainTextEdit* edHelp = nullptr;
     QPushButton* btClose = nullptr;
 
@@ -26,6 +32,8 @@ class TfHelp : public QWidget {
     void LoadLinesFromFile(const QString& fileName);
 
   private:
+    bool controlsBuilt = false;
+
     void createWindow();
     void createControls();
     void setTabOrderAsDesigned();

@@ -33,6 +33,11 @@ QString CaptionOf(const QWidget* control) {
     return items.join(u'|');
 }
 
+// The dialog with its controls, as at its first showing.
+struct BuiltDialog : TfData {
+    BuiltDialog() { ensureControls(); }
+};
+
 struct DesignedControl {
     const char* name;
     QRect geometry;
@@ -41,7 +46,7 @@ struct DesignedControl {
 
 class FDataControl : public testing::TestWithParam<DesignedControl> {
   protected:
-    TfData fData;
+    BuiltDialog fData;
 };
 
 TEST_P(FDataControl, StandsAtItsPlaceWithItsCaption) {
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<DesignedControl>);
 
 TEST(FDataDesign, WindowIsAFixedDialogWithoutTitleBarButtons) {
-    TfData fData;
+    BuiltDialog fData;
     EXPECT_EQ(fData.objectName(), QStringLiteral("fData"));
     EXPECT_EQ(fData.windowTitle(), QStringLiteral("Diode circuit selection"));
     EXPECT_EQ(fData.pos(), QPoint(303, 143));
@@ -105,7 +110,7 @@ TEST(FDataDesign, WindowIsAFixedDialogWithoutTitleBarButtons) {
 }
 
 TEST(FDataDesign, ControlsStartInTheirDesignedState) {
-    TfData fData;
+    BuiltDialog fData;
     EXPECT_EQ(fData.iCircuit, 1);
     EXPECT_EQ(fData.sButton, QString());
     EXPECT_TRUE(fData.rbCircuit1->isChecked());
@@ -137,8 +142,25 @@ TEST(FDataDesign, ControlsStartInTheirDesignedState) {
     }
 }
 
-TEST(FDataDesign, TabOrderFollowsTheDesign) {
+TEST(FDataDesign, ControlsAreBuiltAtTheFirstShowingAndKeptAfterIt) {
     TfData fData;
+    EXPECT_EQ(fData.btSelect, nullptr);
+    EXPECT_TRUE(fData.findChildren<QWidget*>().isEmpty());
+
+    fData.show();
+    QPushButton* const select = fData.btSelect;
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(fData.findChild<QPushButton*>(QStringLiteral("btSelect")), select);
+    const auto controls = fData.findChildren<QWidget*>().size();
+    fData.hide();
+    fData.show();
+    EXPECT_EQ(fData.btSelect, select);
+    EXPECT_EQ(fData.findChildren<QWidget*>().size(), controls);
+    fData.hide();
+}
+
+TEST(FDataDesign, TabOrderFollowsTheDesign) {
+    BuiltDialog fData;
     const QStringList designed{"rbCircuit1",   "rbCircuit2", "rbCircuit3",  "rbCircuit5",
                                "cobDiodeType", "btSelect",   "btCancel",    "cobDiodeMaterial",
                                "edDiodeType",  "rbCircuit4", "cobDiodePIV", "edDiodePIV"};

@@ -152,6 +152,9 @@ TEST_F(MainWindowTest, EvaluationPictureIsDescribedAndClearedWithThePicture) {
 // The dialog's lists are named by the labels beside them; a box that takes a list's place, and
 // the help text, carry a name of their own.
 TEST_F(ProgramWindowsTest, DialogAndHelpControlsAreNamed) {
+    // Built as at the windows' first showing.
+    fData.ensureControls();
+    fHelp.ensureControls();
     EXPECT_EQ(AnnouncedName(fData.cobDiodeType), "Diode type");
     EXPECT_EQ(AnnouncedName(fData.edDiodeType), "Diode type");
     EXPECT_EQ(AnnouncedName(fData.cobDiodeMaterial), "Material");
@@ -162,6 +165,8 @@ TEST_F(ProgramWindowsTest, DialogAndHelpControlsAreNamed) {
 }
 
 TEST_F(ProgramWindowsTest, EveryControlOfTheThreeWindowsIsNamed) {
+    fData.ensureControls();
+    fHelp.ensureControls();
     int controls = 0;
     for (QWidget* each : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&fData),
                           static_cast<QWidget*>(&fHelp)}) {

@@ -268,9 +268,12 @@ class RandomSessionTest : public ProgramWindowsTest,
         for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
             texts << box->text();
         }
-        texts << fData.edDiodePIV->text();
-        QString breakdown = fData.edDiodePIV->text().remove(u' ');
-        texts << breakdown.remove(breakdown.indexOf(u'V'), breakdown.contains(u'V') ? 1 : 0);
+        // The dialog has its boxes from its first opening on.
+        if (fData.edDiodePIV != nullptr) {
+            texts << fData.edDiodePIV->text();
+            QString breakdown = fData.edDiodePIV->text().remove(u' ');
+            texts << breakdown.remove(breakdown.indexOf(u'V'), breakdown.contains(u'V') ? 1 : 0);
+        }
         return texts;
     }
 

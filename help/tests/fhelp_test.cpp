@@ -61,6 +61,7 @@ class HelpWindowTest : public testing::Test {
         ASSERT_TRUE(directory_.isValid());
         ASSERT_TRUE(QDir::setCurrent(directory_.path()));
         help = new TfHelp;
+        help->ensureControls();
         edHelp = help->findChild<QPlainTextEdit*>(QStringLiteral("edHelp"));
         btClose = help->findChild<QPushButton*>(QStringLiteral("btClose"));
         ASSERT_NE(edHelp, nullptr);
@@ -169,6 +170,26 @@ const UnopenableCase kUnopenableCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenableHelpFileTest, testing::ValuesIn(kUnopenableCases),
                          RowName<UnopenableCase>);
+
+TEST_F(HelpWindowTest, ControlsAreBuiltWhenTheWindowIsFirstGivenATextOrShown) {
+    WriteFile(QStringLiteral("help1.txt"), "one line\n");
+    TfHelp loaded;
+    EXPECT_EQ(loaded.edHelp, nullptr);
+    EXPECT_TRUE(loaded.findChildren<QWidget*>().isEmpty());
+    loaded.LoadLinesFromFile(QStringLiteral("help1.txt"));
+    ASSERT_NE(loaded.edHelp, nullptr);
+    EXPECT_EQ(BoxLines(*loaded.edHelp), QStringList{u"one line"_s});
+
+    TfHelp shown;
+    shown.show();
+    ASSERT_NE(shown.btClose, nullptr);
+    QPlainTextEdit* const box = shown.edHelp;
+    shown.close();
+    shown.show();
+    EXPECT_EQ(shown.edHelp, box);
+    EXPECT_EQ(shown.findChildren<QPlainTextEdit*>().size(), 1);
+    shown.close();
+}
 
 TEST_F(HelpWindowTest, LoadingAgainShowsTheFileAsItIsNow) {
     WriteFile(QStringLiteral("help1.txt"), "first version\n");

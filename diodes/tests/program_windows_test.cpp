@@ -1,0 +1,30 @@
+// The program's start-up: the main window shown and laid out for circuit 1, the selection dialog
+// and the help window created and hidden, their controls left for their first use.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "program_windows.h"
+
+namespace {
+
+TEST(ProgramStartTest, ShowsTheMainWindowAndLeavesTheOtherTwoToTheirFirstUse) {
+    ProgramWindows windows;
+    EXPECT_TRUE(windows.fDiodes.isVisible());
+    EXPECT_EQ(windows.fDiodes.btAction->text(), QStringLiteral("Calculation"));
+    EXPECT_EQ(windows.fDiodes.fData, &windows.fData);
+    EXPECT_EQ(windows.fDiodes.fHelp, &windows.fHelp);
+
+    for (const QWidget* later :
+         {static_cast<QWidget*>(&windows.fData), static_cast<QWidget*>(&windows.fHelp)}) {
+        EXPECT_FALSE(later->isVisible()) << qPrintable(later->objectName());
+        EXPECT_TRUE(later->findChildren<QWidget*>().isEmpty()) << qPrintable(later->objectName());
+    }
+    EXPECT_EQ(windows.fData.objectName(), QStringLiteral("fData"));
+    EXPECT_EQ(windows.fHelp.objectName(), QStringLiteral("fHelp"));
+    windows.fDiodes.close();
+}
+
+}  // namespace
