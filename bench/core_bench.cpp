@@ -1,6 +1,7 @@
 // The core's number texts against the standard library's conversions of the same values, which
 // are their floor, and the solver of each circuit. Every figure is the median of repetitions.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -46,6 +47,23 @@ void BM_ParseNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseNumber);
+
+// The same texts as a German user types them: decimal comma, '.' groups thousands.
+void BM_ParseNumberDecimalComma(benchmark::State& state) {
+    std::array<std::string, kTypedTexts.size()> texts;
+    for (std::size_t i = 0; i < kTypedTexts.size(); ++i) {
+        texts[i] = std::string(kTypedTexts[i]);
+        std::replace(texts[i].begin(), texts[i].end(), '.', ',');
+    }
+    circuits::SetSeparators({",", "."});
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(circuits::ParseNumber(text));
+        }
+    }
+    circuits::SetSeparators({});
+}
+BENCHMARK(BM_ParseNumberDecimalComma);
 
 void BM_FromChars(benchmark::State& state) {
     const auto texts = TrimmedTexts();
@@ -161,6 +179,7 @@ int main(int argc, char** argv) {
         [](const bench::MedianReporter& r) {
             return std::vector<bench::Target>{
                 bench::RatioAtMost(r, "BM_ParseNumber", "BM_FromChars", kFactor),
+                bench::RatioAtMost(r, "BM_ParseNumberDecimalComma", "BM_FromChars", kFactor),
                 bench::RatioAtMost(r, "BM_ResultToText", "BM_ToCharsFixed3", kFactor),
                 bench::RatioAtMost(r, "BM_ValueToText", "BM_ToCharsGeneral15", kFactor),
             };

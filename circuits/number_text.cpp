@@ -14,14 +14,45 @@ namespace circuits {
 
 namespace {
 
-Separators& StoredSeparators() {
-    static Separators separators;
-    return separators;
+// The separators and what reading a number text needs to know of them, worked out once when
+// they are set instead of for every text read.
+struct SeparatorSettings {
+    Separators separators;
+    // A thousands separator in a text refuses it, unless there is none or it is also the
+    // decimal separator.
+    bool refuseThousands = false;
+    // '.' refuses a text unless it is the decimal separator.
+    bool refusePoint = false;
+    // from_chars reads the text where it stands: its decimal separator is '.' (or there is none).
+    bool readInPlace = true;
+
+    SeparatorSettings() { derive(); }
+
+    void derive() {
+        const std::string& decimal = separators.decimal;
+        const std::string& thousands = separators.thousands;
+        refusePoint = decimal != ".";
+        // Where '.' groups thousands, refusing '.' refuses them already.
+        refuseThousands =
+            !thousands.empty() && thousands != decimal && !(refusePoint && thousands == ".");
+        readInPlace = decimal.empty() || decimal == ".";
+    }
+};
+
+SeparatorSettings& StoredSettings() {
+    static SeparatorSettings settings;
+    return settings;
+}
+
+// The first place of `part` in `text`; a one-byte part, the usual separator, is looked for as a
+// character, which is much quicker than a search for a string.
+std::size_t Find(std::string_view text, std::string_view part) {
+    return part.size() == 1 ? text.find(part.front()) : text.find(part);
 }
 
 // An empty separator occurs nowhere (string_view::find would report it at position 0).
 bool Contains(std::string_view text, std::string_view part) {
-    return !part.empty() && text.find(part) != std::string_view::npos;
+    return !part.empty() && Find(text, part) != std::string_view::npos;
 }
 
 // Blanks, tabs, line breaks and every other control character count as padding at the ends.
@@ -149,27 +180,67 @@ std::optional<double> Convert(const DecimalText& number) {
     return number.negative ? -value : value;
 }
 
-// The text with its first decimal separator written as '.', the separator from_chars reads. Only
-// a text whose separator is another one is copied (into `storage`); with '.' as the separator,
-// the regional settings of most users, the text is read where it stands.
-std::string_view WithPointAsDecimal(std::string_view text, std::string_view decimal,
-                                    std::string& storage) {
-    if (decimal.empty() || decimal == ".") {
-        return text;
-    }
-    const std::size_t separator = text.find(decimal);
-    if (separator == std::string_view::npos) {
-        return text;
-    }
-    storage.reserve(text.size() - decimal.size() + 1);
-    storage.append(text.substr(0, separator));
-    storage += '.';
-    storage.append(text.substr(separator + decimal.size()));
-    return storage;
-}
-
 // Longest text the conversion takes once the padding is gone.
 constexpr std::size_t kMaxNumberLength = 255;
+
+// A text with its first decimal separator, one other than '.', written as '.', the separator
+// from_chars reads. Typed numbers are short, so the copy is usually kept on the stack; then a
+// one-byte separator, the usual one, is found while the text is copied.
+class PointText {
+  public:
+    PointText(std::string_view text, std::string_view decimal) {
+        if (decimal.size() == 1 && text.size() <= small_.size()) {
+            copyReplacing(text, decimal.front());
+            return;
+        }
+        const std::size_t separator = Find(text, decimal);
+        if (separator == std::string_view::npos) {
+            view_ = text;
+            return;
+        }
+        large_.reserve(text.size() - decimal.size() + 1);
+        large_.append(text.substr(0, separator));
+        large_ += '.';
+        large_.append(text.substr(separator + decimal.size()));
+        view_ = large_;
+    }
+    PointText(const PointText&) = delete;
+    PointText& operator=(const PointText&) = delete;
+
+    std::string_view view() const { return view_; }
+
+  private:
+    void copyReplacing(std::string_view text, char decimal) {
+        std::size_t i = 0;
+        for (; i < text.size() && text[i] != decimal; ++i) {
+            small_[i] = text[i];
+        }
+        if (i < text.size()) {
+            small_[i] = '.';
+            std::copy(text.begin() + static_cast<std::ptrdiff_t>(i) + 1, text.end(),
+                      small_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+        view_ = std::string_view(small_.data(), text.size());
+    }
+
+    std::array<char, 64> small_;
+    std::string large_;
+    std::string_view view_;
+};
+
+// The number of a text whose decimal separator is '.'; a failure quotes the text as typed.
+double ReadNumber(std::string_view pointText, std::string_view typed) {
+    const std::string_view rest = TrimPadding(pointText);
+    if (rest.empty() || rest.size() > kMaxNumberLength) {
+        throw ConversionError(typed);
+    }
+    const std::optional<DecimalText> number = SplitNumber(rest);
+    const std::optional<double> value = number ? Convert(*number) : std::nullopt;
+    if (!value) {
+        throw ConversionError(typed);
+    }
+    return *value;
+}
 
 // Text for infinities and not-a-number, the same in both output forms.
 std::optional<std::string> NonFiniteText(double value) {
@@ -277,36 +348,31 @@ std::string InvalidFloatMessage(std::string_view text) {
 }  // namespace
 
 void SetSeparators(Separators separators) {
-    StoredSeparators() = std::move(separators);
+    SeparatorSettings& settings = StoredSettings();
+    settings.separators = std::move(separators);
+    settings.derive();
 }
 
 const Separators& CurrentSeparators() {
-    return StoredSeparators();
+    return StoredSettings().separators;
 }
 
 ConversionError::ConversionError(std::string_view text)
     : std::runtime_error(InvalidFloatMessage(text)), message_(InvalidFloatMessage(text)) {}
 
 double ParseNumber(std::string_view text) {
-    const Separators& separators = CurrentSeparators();
-    if (separators.thousands != separators.decimal && Contains(text, separators.thousands)) {
+    const SeparatorSettings& settings = StoredSettings();
+    if (settings.refuseThousands && Contains(text, settings.separators.thousands)) {
         throw ConversionError(text);
     }
-    if (separators.decimal != "." && Contains(text, ".")) {
+    if (settings.refusePoint && Contains(text, ".")) {
         throw ConversionError(text);
     }
-    std::string storage;
-    const std::string_view rest =
-        TrimPadding(WithPointAsDecimal(text, separators.decimal, storage));
-    if (rest.empty() || rest.size() > kMaxNumberLength) {
-        throw ConversionError(text);
+    if (settings.readInPlace) {
+        return ReadNumber(text, text);
     }
-    const std::optional<DecimalText> number = SplitNumber(rest);
-    const std::optional<double> value = number ? Convert(*number) : std::nullopt;
-    if (!value) {
-        throw ConversionError(text);
-    }
-    return *value;
+    const PointText pointText(text, settings.separators.decimal);
+    return ReadNumber(pointText.view(), text);
 }
 
 double TextToValue(std::string_view text) {
