@@ -17,7 +17,7 @@ if [[ $quick == --quick ]]; then
     core=(--benchmark_repetitions=3 --benchmark_min_time=0.01)
     judge=()
 else
-    startup=(40 5 15)
+    startup=(10 20 15)
     response=()
     core=()
     judge=(--check-targets)

@@ -69,7 +69,9 @@ wall_verdict=$(verdict "$wall_ratio")
 memory_ratio=$(awk -v p="$program_kb" -v b="$bare_kb" 'BEGIN { print p / b }')
 memory_verdict=$(verdict "$memory_ratio")
 
-printf '  start-up wall time (%s, %d x %d runs): program %.1f ms, bare window %.1f ms: %.3f x <= %s x %s\n' \
+# The ratio is the median of the rounds' ratios: each round runs the two programs within a second
+# or two of each other, so a slower spell of the machine weighs on both alike.
+printf '  start-up wall time (%s, %d rounds of %d runs): program %.1f ms, bare window %.1f ms: %.3f x <= %s x %s\n' \
     "$platform" "$rounds" "$runs" "$program_ms" "$bare_ms" "$wall_ratio" "$limit" "$wall_verdict"
 printf '  start-up peak memory (%s, %d runs): program %.1f MB, bare window %.1f MB: %.3f x <= %s x %s\n' \
     "$platform" "$samples" "$(awk -v k="$program_kb" 'BEGIN { print k / 1024 }')" \
