@@ -236,7 +236,7 @@ void CheckConversionFailure(const Problem& problem, const circuits::ConversionEr
     fuzz::Require(ReadInOrder(problem, problem.window.reads.size()),
                   "the boxes up to the failed one read in order", evidence);
     const std::string text = BoxText(problem, problem.window.reads.back());
-    fuzz::Require(error.what() == fuzz::ConversionMessage(text),
+    fuzz::Require(error.message() == fuzz::ConversionMessage(text),
                   "the conversion error names the last box read", evidence);
 }
 

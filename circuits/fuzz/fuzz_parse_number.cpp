@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         value = circuits::ParseNumber(text);
     } catch (const circuits::ConversionError& error) {
-        fuzz::Require(error.what() == fuzz::ConversionMessage(text),
+        fuzz::Require(error.message() == fuzz::ConversionMessage(text),
                       "the conversion error's exact text", [&] {
                           return "text " + fuzz::Escaped(text) + " raised " +
                                  fuzz::Escaped(error.what());

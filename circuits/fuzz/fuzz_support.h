@@ -69,11 +69,9 @@ void Require(bool holds, std::string_view property, const Evidence& evidence) {
     }
 }
 
-// The conversion error's text for a text as typed, as what() can carry it: a C string, which
-// ends at the first NUL character of the text.
+// The conversion error's whole message for a text as typed, NUL characters of the text included.
 inline std::string ConversionMessage(std::string_view text) {
-    const std::string message = "\"" + std::string(text) + "\" is an invalid float";
-    return message.substr(0, message.find('\0'));
+    return "\"" + std::string(text) + "\" is an invalid float";
 }
 
 // Even selector: "." decimal and "," thousands; odd selector: "," decimal and "." thousands.
