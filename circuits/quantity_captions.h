@@ -1,0 +1,14 @@
+#pragma once
+// What each quantity of a circuit is called where it is shown, as the main window's labels name
+// it: "Source voltage VS", "Resistance R₁" in circuit 2, "Min. resistance R" in circuit 5.
+
+#include <string>
+#include <string_view>
+
+namespace circuits {
+
+// The caption of a quantity of the given-value or result sheet (its symbol, "VD", "IT1") in a
+// circuit; an empty text for a symbol the circuit does not show.
+std::string QuantityCaption(int circuit, std::string_view quantity);
+
+}  // namespace circuits

@@ -1,0 +1,70 @@
+#pragma once
+// A worksheet as plain data: exercises drawn with the program's own generator from one seed, each
+// with the texts a sheet prints (title, material, given values, asked quantities with their units)
+// and the results of the answer key as a calculation shows them. The same settings and seed give
+// the same sheet on every machine; the PDF writer only lays these texts out.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuit_problem.h"
+
+namespace circuits {
+
+inline constexpr int kWorksheetMinCount = 1;
+inline constexpr int kWorksheetMaxCount = 100;
+
+struct WorksheetSettings {
+    int count = 10;                                                     // 1 to 100
+    ExerciseCircuits circuits = {false, true, true, true, true, true};  // at least one
+    int model = kModelPractical;
+    std::uint64_t seed = 0;  // 0: a fresh seed, which the sheet then names
+    bool key = false;
+    bool solutions = false;  // the worked solutions belong to the key and bring it with them
+
+    bool HasKey() const { return key || solutions; }
+};
+
+// One line of an exercise: a given value with its text, or an asked quantity with the key's
+// result in the unit of its box.
+struct WorksheetLine {
+    std::string caption;  // "Source voltage VS"
+    std::string value;    // "12"; for an asked quantity the result, "4.300"
+    std::string unit;     // "V", "mA", "Ω"
+};
+
+struct WorksheetExercise {
+    int number = 0;  // from 1
+    int circuit = 0;
+    std::string title;  // the circuit's title with its full stop, as the main window shows it
+    std::string diode;  // the material beside the diode; empty for circuit 4, which shows none
+    std::vector<WorksheetLine> given;
+    std::vector<WorksheetLine> asked;
+    std::vector<std::string> solution;  // the worked solution's lines, when asked for
+};
+
+struct Worksheet {
+    WorksheetSettings settings;  // with the seed that was used
+    std::vector<WorksheetExercise> exercises;
+};
+
+// The worked solution of one drawn exercise as lines of text, from the record after the solver.
+using SolutionWriter = std::function<std::vector<std::string>(
+    int circuit, int model, std::string_view diode, const TCircuitValues& values)>;
+
+// Draws the sheet. The settings must be valid (count 1 to 100, a circuit, a model 1 to 3); a seed
+// of 0 is replaced by a fresh one from the clock. Solutions are written only when the settings ask
+// for them and a writer is given. Exercise n + 1 is the next draw after exercise n of one
+// generator, so a longer sheet of the same seed begins with the shorter one.
+Worksheet DrawWorksheet(WorksheetSettings settings, const SolutionWriter& writeSolution = {});
+
+// "Circuits 1, 2, 4; practical model; seed 12345": what every page's header says of the sheet.
+std::string SettingsSummary(const WorksheetSettings& settings);
+
+// The seed as decimal digits, as the sheet and the command line print it.
+std::string SeedText(std::uint64_t seed);
+
+}  // namespace circuits
