@@ -1,0 +1,30 @@
+#pragma once
+// The circuits' pictures as a worksheet prints them: the four files the main window shows, read
+// once per sheet, and where the main window puts the material's label over each.
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <array>
+
+namespace quorvane {
+
+class CircuitPictures {
+  public:
+    // Reads d1.jpg to d4.jpg from the folder (empty: the working directory); throws
+    // FileOpenError naming the first file that cannot be read.
+    explicit CircuitPictures(const QString& folder = QString());
+
+    // Circuit 5 is drawn as circuit 3.
+    const QImage& of(int circuit) const;
+
+    // The top left corner of the material's label, in the picture's own pixels.
+    static QPointF diodeLabelPlace(int circuit);
+    // The label's font size in the picture's pixels.
+    static constexpr double kDiodeLabelPixels = 25;
+
+  private:
+    std::array<QImage, 4> pictures_;
+};
+
+}  // namespace quorvane

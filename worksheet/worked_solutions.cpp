@@ -1,0 +1,9 @@
+#include "worked_solutions.h"
+
+namespace quorvane {
+
+circuits::SolutionWriter WorkedSolutions() {
+    return {};
+}
+
+}  // namespace quorvane
