@@ -66,26 +66,28 @@ WorksheetPainter::Result WorksheetPainter::paint(const WorksheetProgress& progre
     const auto step = [&] { return !progress || progress(++done, total); };
 
     beginPage();
-    for (const WorksheetExercise& exercise : sheet_.exercises) {
-        paintExercise(exercise);
-        if (!step()) {
-            painter_.end();
-            return Result::Stopped;
-        }
-    }
-    if (sheet_.settings.HasKey()) {
+    bool going = paintEach(&WorksheetPainter::paintExercise, step);
+    if (going && sheet_.settings.HasKey()) {
         writer_.newPage();
         beginPage();
         paintKeyHeading();
-        for (const WorksheetExercise& exercise : sheet_.exercises) {
-            paintKeyEntry(exercise);
-            if (!step()) {
-                painter_.end();
-                return Result::Stopped;
-            }
-        }
+        going = paintEach(&WorksheetPainter::paintKeyEntry, step);
+    }
+    if (!going) {
+        painter_.end();
+        return Result::Stopped;
     }
     return painter_.end() ? Result::Painted : Result::Failed;
+}
+
+bool WorksheetPainter::paintEach(PaintExercise paintOne, const std::function<bool()>& step) {
+    for (const WorksheetExercise& exercise : sheet_.exercises) {
+        (this->*paintOne)(exercise);
+        if (!step()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WorksheetPainter::beginPage() {

@@ -33,6 +33,9 @@ class WorksheetPainter {
     Result paint(const WorksheetProgress& progress);
 
   private:
+    using PaintExercise = void (WorksheetPainter::*)(const circuits::WorksheetExercise&);
+    // Paints every exercise with one routine, one step each; false when the progress stopped it.
+    bool paintEach(PaintExercise paintOne, const std::function<bool()>& step);
     void beginPage();
     void ensureRoom(double height);
     void paintHeader();
