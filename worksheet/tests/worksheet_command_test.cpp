@@ -1,0 +1,253 @@
+// The program run from the command line as a teacher's script runs it: the exit status, what it
+// prints, and the file it writes or leaves alone.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "pdf_text.h"
+#include "qstring_printer.h"
+#include "sheet_files.h"
+#include "worksheet_command.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment =
+                                                        QProcessEnvironment::systemEnvironment()) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "the program did not end normally";
+        program.kill();
+        program.waitForFinished();
+    }
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class WorksheetCommand : public testing::Test {
+  protected:
+    SheetFiles files;
+    QString sheet = files.path(QStringLiteral("sheet.pdf"));
+};
+
+TEST_F(WorksheetCommand, PrintsOnlyTheSeedAndWritesTheSameSheetAsTheLibrary) {
+    const ProgramRun run =
+        RunProgram({QStringLiteral("--worksheet"), sheet, QStringLiteral("--count"),
+                    QStringLiteral("5"), QStringLiteral("--circuits"), QStringLiteral("1,2,4"),
+                    QStringLiteral("--model"), QStringLiteral("complete"), QStringLiteral("--seed"),
+                    QStringLiteral("424242"), QStringLiteral("--key")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("424242\n"));
+    EXPECT_EQ(run.err, QString());
+    circuits::WorksheetSettings settings = SheetSettings(5, 3, 424242, true);
+    settings.circuits = {false, true, true, false, true, false};
+    const QStringList fromLibrary = PdfPages(files.write(settings, QStringLiteral("library.pdf")));
+    ASSERT_FALSE(fromLibrary.isEmpty());
+    EXPECT_EQ(PdfPages(sheet), fromLibrary);
+}
+
+TEST_F(WorksheetCommand, FreshSeedIsPrintedAndNamedOnTheSheet) {
+    for (const QStringList& seed : {QStringList{}, QStringList{QStringLiteral("--seed=0")}}) {
+        const ProgramRun run =
+            RunProgram(QStringList{QStringLiteral("--worksheet=") + sheet} + seed);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_TRUE(run.out.endsWith(u'\n'));
+        bool number = false;
+        const qulonglong used = run.out.trimmed().toULongLong(&number);
+        ASSERT_TRUE(number) << run.out.toStdString();
+        EXPECT_NE(used, 0u);
+        const QStringList pages = PdfPages(sheet);
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_TRUE(pages.first().contains(
+            QStringLiteral("Circuits 1, 2, 3, 4, 5; practical model; seed %1").arg(used)));
+        EXPECT_EQ(pages.join(u'\n').count(QStringLiteral("Given")), 10) << "ten by default";
+    }
+}
+
+struct BadArguments {
+    const char* name;
+    QStringList arguments;  // after --worksheet FILE, unless withoutFile
+    QString reason;
+    bool withoutFile = false;
+};
+
+class WorksheetCommandRefuses : public WorksheetCommand,
+                                public testing::WithParamInterface<BadArguments> {};
+
+TEST_P(WorksheetCommandRefuses, WithTheReasonAndTheUsageAndNoFile) {
+    const BadArguments& c = GetParam();
+    const QStringList arguments =
+        c.withoutFile ? c.arguments
+                      : QStringList{QStringLiteral("--worksheet"), sheet} + c.arguments;
+    const ProgramRun run = RunProgram(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QString());
+    const QStringList lines = run.err.split(u'\n');
+    EXPECT_EQ(lines.first(), QStringLiteral("quorvane: ") + c.reason);
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Usage: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("--worksheet <file>")));
+    EXPECT_TRUE(files.files().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WorksheetCommandRefuses,
+    testing::Values(
+        BadArguments{"UnknownOption",
+                     {QStringLiteral("--colour")},
+                     QStringLiteral("Unknown option 'colour'.")},
+        BadArguments{"CountZero",
+                     {QStringLiteral("--count"), QStringLiteral("0")},
+                     QStringLiteral("The number of exercises must be a whole number from 1 to "
+                                    "100, not \"0\".")},
+        BadArguments{"CountAboveHundred",
+                     {QStringLiteral("--count=101")},
+                     QStringLiteral("The number of exercises must be a whole number from 1 to "
+                                    "100, not \"101\".")},
+        BadArguments{"CircuitSix",
+                     {QStringLiteral("--circuits"), QStringLiteral("1,6")},
+                     QStringLiteral("The circuits must be numbers from 1 to 5 separated by "
+                                    "commas, not \"1,6\".")},
+        BadArguments{"EmptyCircuitList",
+                     {QStringLiteral("--circuits=")},
+                     QStringLiteral("The list of circuits is empty.")},
+        BadArguments{"UnknownModel",
+                     {QStringLiteral("--model"), QStringLiteral("exact")},
+                     QStringLiteral("The model must be ideal, practical or complete, not "
+                                    "\"exact\".")},
+        BadArguments{"NegativeSeed",
+                     {QStringLiteral("--seed=-1")},
+                     QStringLiteral("The seed must be a whole number from 0 to "
+                                    "18446744073709551615, not \"-1\".")},
+        BadArguments{"StrayArgument",
+                     {QStringLiteral("extra.pdf")},
+                     QStringLiteral("Unexpected argument \"extra.pdf\".")},
+        BadArguments{"NoWorksheet",
+                     {QStringLiteral("--count"), QStringLiteral("5")},
+                     QStringLiteral("The option --worksheet is missing."),
+                     true},
+        BadArguments{"NoFileName",
+                     {QStringLiteral("--worksheet")},
+                     QStringLiteral("Missing value after '--worksheet'."),
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorksheetCommand, UnwritablePlaceExitsOneWithTheReason) {
+    const QString target = files.path(QStringLiteral("no such folder/sheet.pdf"));
+    const ProgramRun run = RunProgram({QStringLiteral("--worksheet"), target});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(
+        run.err,
+        QStringLiteral("quorvane: Cannot write \"%1\": No such file or directory\n").arg(target));
+    EXPECT_TRUE(files.files().isEmpty());
+}
+
+// A file that cannot be replaced: in a folder without write permission, or, for root, whom
+// permissions do not stop, marked immutable.
+TEST_F(WorksheetCommand, ExistingFileThatCannotBeReplacedIsUntouched) {
+    {
+        QFile old(sheet);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last year's sheet");
+    }
+    const QString folder = QFileInfo(sheet).absolutePath();
+    const bool root = geteuid() == 0;
+    if (root) {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), sheet}) != 0) {
+            GTEST_SKIP() << "chattr cannot mark files immutable here";
+        }
+    } else {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const ProgramRun run =
+        RunProgram({QStringLiteral("--worksheet"), sheet, QStringLiteral("--key")});
+    if (root) {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), sheet});
+    } else {
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("quorvane: Cannot write \"%1\": ").arg(sheet)))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u'\n'), 1);
+    EXPECT_EQ(Contents(sheet), "last year's sheet");
+    EXPECT_EQ(files.files(), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+TEST_F(WorksheetCommand, HelpAndVersion) {
+    const ProgramRun help = RunProgram({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--worksheet <file>")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--solutions")));
+    const ProgramRun version = RunProgram({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("quorvane 1.0\n"));
+}
+
+// Without a display, and even told to use one.
+TEST_F(WorksheetCommand, NeedsNoDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const ProgramRun run = RunProgram(
+        {QStringLiteral("--worksheet"), sheet, QStringLiteral("--seed"), QStringLiteral("8")},
+        environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("8\n"));
+    EXPECT_FALSE(PdfPages(sheet).isEmpty());
+}
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    bool command;
+};
+
+class WhichStart : public testing::TestWithParam<CommandLineCase> {};
+
+// Only the worksheet's options, help and version make a command-line run; anything else (Qt's
+// own options, a stray word) starts the window as before.
+TEST_P(WhichStart, WorksheetOptionsHelpAndVersionOnly) {
+    const CommandLineCase& c = GetParam();
+    std::vector<char*> argv{const_cast<char*>("quorvane")};
+    for (const char* argument : c.arguments) {
+        argv.push_back(const_cast<char*>(argument));
+    }
+    EXPECT_EQ(quorvane::IsWorksheetCommand(static_cast<int>(argv.size()), argv.data()), c.command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WhichStart,
+    testing::Values(CommandLineCase{"None", {}, false},
+                    CommandLineCase{"QtPlatform", {"-platform", "offscreen"}, false},
+                    CommandLineCase{"StrayWord", {"sheet.pdf"}, false},
+                    CommandLineCase{"SimilarOption", {"--worksheets"}, false},
+                    CommandLineCase{"Worksheet", {"--worksheet", "a.pdf"}, true},
+                    CommandLineCase{"WorksheetWithValue", {"--worksheet=a.pdf"}, true},
+                    CommandLineCase{"CountAlone", {"--count", "3"}, true},
+                    CommandLineCase{"Key", {"-style", "fusion", "--key"}, true},
+                    CommandLineCase{"Help", {"--help"}, true},
+                    CommandLineCase{"ShortHelp", {"-h"}, true},
+                    CommandLineCase{"Version", {"-v"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,286 @@
+// The worksheet read back from its PDF: what pdftotext finds on each page against what the
+// generator draws and the solver computes for the same seed.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <functional>
+#include <map>
+
+#include "circuit_pictures.h"
+#include "error_report.h"
+#include "exercise.h"
+#include "pdf_text.h"
+#include "qstring_printer.h"
+#include "quantity_captions.h"
+#include "random_draw.h"
+#include "result_sheet.h"
+#include "sheet_files.h"
+#include "solver.h"
+#include "text_window.h"
+
+namespace {
+
+using circuits::WorksheetSettings;
+
+const QString kTitle = QStringLiteral("Electronics: Simple diode circuits.");
+
+// One exercise as this test works it out, straight from the generator and the solver.
+struct ExpectedExercise {
+    QString heading;
+    QStringList given;  // "Source voltage VS = 12 V"
+    QStringList key;    // "Diode voltage VD = 0.700 V"
+};
+
+QString Line(int circuit, const circuits::SheetEntry& entry, const std::string& value) {
+    return FromUtf8(circuits::QuantityCaption(circuit, entry.quantity)) + QStringLiteral(" = ") +
+           FromUtf8(value) + u' ' + FromUtf8(std::string(entry.unit));
+}
+
+std::vector<ExpectedExercise> Expected(const WorksheetSettings& settings) {
+    circuits::RandomDraw draw(settings.seed);
+    std::vector<ExpectedExercise> expected;
+    for (int number = 1; number <= settings.count; ++number) {
+        circuits::TextWindow window;
+        circuits::TCircuitValues values;
+        std::string diode = "Si";
+        int circuit = 0;
+        circuits::GenerateExercise(settings.circuits, settings.model, circuit, diode, values,
+                                   window, std::ref(draw));
+        ExpectedExercise exercise;
+        exercise.heading = QStringLiteral("Exercise %1: ").arg(number) +
+                           FromUtf8(std::string(circuits::aCircuitTitles[circuit])) + u'.';
+        for (const auto& entry : circuits::GivenSheet(circuit, settings.model)) {
+            exercise.given << Line(circuit, entry, window.Text(entry.box));
+        }
+        circuits::CalcCircuit(circuit, settings.model, diode, values);
+        for (const auto& entry : circuits::ResultSheet(circuit)) {
+            exercise.key << Line(circuit, entry, circuits::ShownResult(entry, values));
+        }
+        expected.push_back(exercise);
+    }
+    return expected;
+}
+
+// The page of the answer key's heading, or -1.
+qsizetype KeyPage(const QStringList& pages) {
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (pages[i].contains(QStringLiteral("Answer key"))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+class WorksheetPdf : public testing::Test {
+  protected:
+    SheetFiles files;
+};
+
+TEST_F(WorksheetPdf, ShowsTheGeneratorsExercisesAndTheSolversResults) {
+    const WorksheetSettings settings = SheetSettings(15, 3, 4711, true);
+    const QStringList pages = PdfPages(files.write(settings, QStringLiteral("sheet.pdf")));
+    const qsizetype keyPage = KeyPage(pages);
+    ASSERT_GT(keyPage, 0);
+    const QString key = pages.mid(keyPage).join(u'\n');
+    QStringList keyInOrder;
+    for (const ExpectedExercise& exercise : Expected(settings)) {
+        SCOPED_TRACE(exercise.heading.toStdString());
+        qsizetype page = 0;
+        while (page < keyPage && !pages[page].contains(exercise.heading)) {
+            ++page;
+        }
+        ASSERT_LT(page, keyPage) << "the exercise is on no page before the key";
+        for (const QString& given : exercise.given) {
+            EXPECT_TRUE(pages[page].contains(given)) << given.toStdString();
+        }
+        keyInOrder << exercise.heading << exercise.key;
+    }
+    EXPECT_TRUE(ContainsInOrder(key, keyInOrder)) << key.toStdString();
+}
+
+TEST_F(WorksheetPdf, SameSeedSameTextAnotherSeedOtherExercises) {
+    const QStringList first =
+        PdfPages(files.write(SheetSettings(12, 2, 31337, true), QStringLiteral("first.pdf")));
+    const QStringList again =
+        PdfPages(files.write(SheetSettings(12, 2, 31337, true), QStringLiteral("again.pdf")));
+    const QStringList other =
+        PdfPages(files.write(SheetSettings(12, 2, 31338, true), QStringLiteral("other.pdf")));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, again);
+    // Apart from the seed in the header, another seed gives another text.
+    const QString otherText =
+        other.join(u'\f').replace(QStringLiteral("seed 31338"), QStringLiteral("seed 31337"));
+    EXPECT_NE(first.join(u'\f'), otherText);
+}
+
+TEST_F(WorksheetPdf, KeyStartsOnAPageOfItsOwn) {
+    const QStringList pages =
+        PdfPages(files.write(SheetSettings(7, 2, 5, true), QStringLiteral("key.pdf")));
+    const qsizetype keyPage = KeyPage(pages);
+    ASSERT_GT(keyPage, 0);
+    EXPECT_FALSE(pages[keyPage].contains(QStringLiteral("Given")));
+    EXPECT_FALSE(pages[keyPage].contains(QStringLiteral("Find")));
+    EXPECT_TRUE(pages[keyPage - 1].contains(QStringLiteral("Given")));
+    for (qsizetype page = 0; page < keyPage; ++page) {
+        EXPECT_FALSE(pages[page].contains(QStringLiteral(".000 "))) << "a result on page " << page;
+    }
+}
+
+TEST_F(WorksheetPdf, NoKeyUnlessAskedFor) {
+    const WorksheetSettings settings = SheetSettings(7, 2, 5, false);
+    const QStringList pages = PdfPages(files.write(settings, QStringLiteral("nokey.pdf")));
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(KeyPage(pages), -1);
+    const QString text = pages.join(u'\n');
+    for (const ExpectedExercise& exercise : Expected(settings)) {
+        EXPECT_TRUE(text.contains(exercise.heading));
+        for (const QString& result : exercise.key) {
+            EXPECT_FALSE(text.contains(result)) << result.toStdString();
+        }
+    }
+}
+
+TEST_F(WorksheetPdf, EveryPageHasTheHeader) {
+    WorksheetSettings settings = SheetSettings(20, 1, 99, true);
+    settings.circuits = {false, true, true, false, true, false};
+    const QStringList pages = PdfPages(files.write(settings, QStringLiteral("header.pdf")));
+    ASSERT_GE(pages.size(), 4);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        EXPECT_TRUE(pages[i].contains(kTitle));
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Circuits 1, 2, 4; ideal model; seed 99")));
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Page %1").arg(i + 1)));
+    }
+}
+
+TEST_F(WorksheetPdf, SolutionsOnlyWhenAskedFor) {
+    const circuits::SolutionWriter writer = [](int circuit, int, std::string_view diode,
+                                               const circuits::TCircuitValues&) {
+        return std::vector<std::string>{"Worked for circuit " + std::to_string(circuit),
+                                        "with the diode " + std::string(diode) + "."};
+    };
+    WorksheetSettings settings = SheetSettings(4, 3, 20261222, true);
+    const QString plain =
+        PdfPages(files.write(settings, QStringLiteral("plain.pdf"), writer)).join(u'\n');
+    EXPECT_FALSE(plain.contains(QStringLiteral("Worked solution")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Worked for circuit")));
+
+    settings.solutions = true;
+    const QStringList pages =
+        PdfPages(files.write(settings, QStringLiteral("solutions.pdf"), writer));
+    const qsizetype keyPage = KeyPage(pages);
+    ASSERT_GT(keyPage, 0);
+    EXPECT_FALSE(pages.mid(0, keyPage).join(u'\n').contains(QStringLiteral("Worked solution")));
+    // The pinned first exercises of this seed under the complete model: circuits 5 (Ge), 2, 3, 4.
+    EXPECT_TRUE(ContainsInOrder(
+        pages.mid(keyPage).join(u'\n'),
+        {QStringLiteral("Exercise 1:"), QStringLiteral("Worked solution"),
+         QStringLiteral("Worked for circuit 5"), QStringLiteral("with the diode Ge."),
+         QStringLiteral("Exercise 2:"), QStringLiteral("Worked for circuit 2"),
+         QStringLiteral("Exercise 4:"), QStringLiteral("Worked for circuit 4")}));
+}
+
+// pdfimages lists every picture drawn, with its page: one per exercise, on the exercise's page.
+TEST_F(WorksheetPdf, EachExerciseHasItsPicture) {
+    const WorksheetSettings settings = SheetSettings(9, 2, 77, true);
+    const QString file = files.write(settings, QStringLiteral("pictures.pdf"));
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    ASSERT_TRUE(pdfimages.waitForFinished(60000));
+    ASSERT_EQ(pdfimages.exitCode(), 0);
+    const QStringList rows =
+        QString::fromUtf8(pdfimages.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    std::map<int, int> picturesOnPage;
+    for (const QString& row : rows.mid(2)) {  // two lines of column headings
+        ++picturesOnPage[row.split(u' ', Qt::SkipEmptyParts).first().toInt()];
+    }
+    const QStringList pages = PdfPages(file);
+    const qsizetype keyPage = KeyPage(pages);
+    ASSERT_GT(keyPage, 0);
+    int pictures = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const int exercises = static_cast<int>(pages[page].count(QStringLiteral("Given")));
+        EXPECT_EQ(picturesOnPage[static_cast<int>(page) + 1], page < keyPage ? exercises : 0)
+            << "page " << page + 1;
+        pictures += picturesOnPage[static_cast<int>(page) + 1];
+    }
+    EXPECT_EQ(pictures, settings.count);
+}
+
+TEST_F(WorksheetPdf, CancelledWriteLeavesTheOldFileAndNoOther) {
+    const QString target = files.path(QStringLiteral("old.pdf"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the sheet of last year");
+    }
+    const quorvane::CircuitPictures pictures;
+    const circuits::Worksheet sheet = circuits::DrawWorksheet(SheetSettings(10, 2, 3, true));
+    std::vector<std::pair<int, int>> steps;
+    const quorvane::WorksheetWrite written =
+        quorvane::WriteWorksheetPdf(sheet, pictures, target, [&steps](int done, int total) {
+            steps.emplace_back(done, total);
+            return done < 13;
+        });
+    EXPECT_EQ(written.outcome, quorvane::WorksheetWrite::Outcome::Cancelled);
+    ASSERT_EQ(steps.size(), 13u) << "no step after the one that cancelled";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i], std::make_pair(static_cast<int>(i) + 1, 20));
+    }
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the sheet of last year");
+    EXPECT_EQ(files.files(), QStringList{QStringLiteral("old.pdf")});
+}
+
+TEST_F(WorksheetPdf, ProgressCountsEveryExerciseAndKeyEntry) {
+    const quorvane::CircuitPictures pictures;
+    int last = 0;
+    int total = 0;
+    const auto record = [&](int done, int all) {
+        EXPECT_EQ(done, last + 1);
+        last = done;
+        total = all;
+        return true;
+    };
+    const circuits::Worksheet sheet = circuits::DrawWorksheet(SheetSettings(6, 2, 3, false));
+    EXPECT_EQ(
+        quorvane::WriteWorksheetPdf(sheet, pictures, files.path(QStringLiteral("a.pdf")), record)
+            .outcome,
+        quorvane::WorksheetWrite::Outcome::Written);
+    EXPECT_EQ(last, 6);
+    EXPECT_EQ(total, 6);
+}
+
+TEST_F(WorksheetPdf, UnwritablePlaceFailsWithTheReasonAndLeavesNothing) {
+    const quorvane::CircuitPictures pictures;
+    const circuits::Worksheet sheet = circuits::DrawWorksheet(SheetSettings(2, 2, 3, true));
+    const quorvane::WorksheetWrite written = quorvane::WriteWorksheetPdf(
+        sheet, pictures, files.path(QStringLiteral("no such folder/sheet.pdf")));
+    EXPECT_EQ(written.outcome, quorvane::WorksheetWrite::Outcome::Failed);
+    EXPECT_EQ(written.reason, QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(files.files().isEmpty());
+}
+
+TEST(CircuitPictures, MissingPictureNamesTheFile) {
+    QTemporaryDir empty;
+    try {
+        const quorvane::CircuitPictures pictures(empty.path());
+        ADD_FAILURE() << "no picture, no error";
+    } catch (const quorvane::FileOpenError& failure) {
+        EXPECT_EQ(QString::fromStdString(failure.what()),
+                  QStringLiteral("Unable to open file \"%1/d1.jpg\"").arg(empty.path()));
+    }
+}
+
+TEST(CircuitPictures, CircuitFiveIsDrawnAsCircuitThree) {
+    const quorvane::CircuitPictures pictures;
+    EXPECT_EQ(pictures.of(5), pictures.of(3));
+    EXPECT_EQ(pictures.of(1).size(), QSize(350, 300));
+    EXPECT_EQ(pictures.of(4).size(), QSize(450, 300));
+}
+
+}  // namespace
