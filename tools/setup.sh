@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only what is missing, and generates the
-# German locale that the GUI tests also run under.
+# German locale that the GUI tests also run under. poppler-utils reads the worksheets back.
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,7 @@ packages=(
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file x11-utils
     locales fonts-dejavu-core
+    poppler-utils
 )
 
 missing=()
