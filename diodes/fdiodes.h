@@ -15,7 +15,7 @@
 // mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws the circuit and
 // writes the given boxes) and SetupCircuit in the exercise layout. The settings items only change
 // iModel or aExercises and call ShowDescription; the help items load a text into the help window
-// fHelp.
+// fHelp. The study items open their dialogs, which read the settings and the model when they open.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
@@ -46,6 +46,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TfData;
 class TfHelp;
+class TfWorksheet;
 
 class TfDiodes : public QMainWindow {
     Q_OBJECT
@@ -79,6 +80,10 @@ class TfDiodes : public QMainWindow {
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+    void mStudyWorksheetClick();
+
+    // The worksheet dialog, built at its first use.
+    TfWorksheet* worksheetDialog();
 
     // State.
     std::string sMode;
@@ -92,6 +97,7 @@ class TfDiodes : public QMainWindow {
 
     TfData* fData = nullptr;
     TfHelp* fHelp = nullptr;
+    TfWorksheet* fWorksheet = nullptr;
 
     // Controls outside the value grid.
     QLabel* StaticText1 = nullptr;
@@ -163,6 +169,8 @@ class TfDiodes : public QMainWindow {
     QAction* mSettingsCircuits3 = nullptr;
     QAction* mSettingsCircuits5 = nullptr;
     QAction* mSettingsCircuits4 = nullptr;
+    QMenu* mStudy = nullptr;
+    QAction* mStudyWorksheet = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;

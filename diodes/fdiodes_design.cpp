@@ -230,6 +230,9 @@ void TfDiodes::createMenus() {
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
 
+    mStudy = AddMenu(mMenu, "mStudy", QStringLiteral("Study"));
+    mStudyWorksheet = AddItem(mStudy, "mStudyWorksheet", QStringLiteral("Worksheet…"));
+
     mHelp = AddMenu(mMenu, "mHelp", QStringLiteral("Help"));
     mHelpElectronics = AddItem(mHelp, "mHelpElectronics", QStringLiteral("Electronics help"));
     mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Program help"));
@@ -256,6 +259,7 @@ void TfDiodes::connectHandlers() {
     connect(mSettingsCircuits3, &QAction::triggered, this, &TfDiodes::mSettingsCircuits3Click);
     connect(mSettingsCircuits4, &QAction::triggered, this, &TfDiodes::mSettingsCircuits4Click);
     connect(mSettingsCircuits5, &QAction::triggered, this, &TfDiodes::mSettingsCircuits5Click);
+    connect(mStudyWorksheet, &QAction::triggered, this, &TfDiodes::mStudyWorksheetClick);
     connect(mHelpElectronics, &QAction::triggered, this, &TfDiodes::mHelpElectronicsClick);
     connect(mHelpHelp, &QAction::triggered, this, &TfDiodes::mHelpHelpClick);
     connect(mHelpAbout, &QAction::triggered, this, &TfDiodes::mHelpAboutClick);

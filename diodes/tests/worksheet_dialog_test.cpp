@@ -1,0 +1,200 @@
+// "Study" > "Worksheet…": the dialog with the settings of the main window, the refusals that keep
+// it open, and the sheet it saves, read back and compared with the command line's.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSpinBox>
+
+#include "dialog_driver.h"
+#include "fworksheet.h"
+#include "main_window_fixture.h"
+#include "menu_clicks.h"
+#include "pdf_text.h"
+#include "sheet_files.h"
+
+namespace diodes_test {
+
+class WorksheetDialogTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        dialog = window.worksheetDialog();
+        dialog->askFileName = [this] {
+            ++fileNamesAsked;
+            return fileName;
+        };
+    }
+
+    // "Study" > "Worksheet…" with `steps` on the shown dialog; the steps close it.
+    void openDialog(const std::function<void()>& steps) {
+        UseDialog(
+            *dialog,
+            [this] { EXPECT_TRUE(ClickMenuItem(window.menuBar(), window.mStudyWorksheet)); },
+            steps);
+    }
+
+    void setCircuits(std::initializer_list<bool> on) {
+        int circuit = 1;
+        for (bool checked : on) {
+            QCheckBox* box = dialog->findChild<QCheckBox*>(
+                QStringLiteral("cbWorksheetCircuit%1").arg(circuit++));
+            ASSERT_NE(box, nullptr);
+            if (box->isChecked() != checked) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            }
+        }
+    }
+
+    void typeSettings(int count, int model, const QString& seed, bool key) {
+        auto* countBox = dialog->findChild<QSpinBox*>(QStringLiteral("edWorksheetCount"));
+        ASSERT_NE(countBox, nullptr);
+        countBox->selectAll();
+        QTest::keyClicks(countBox, QString::number(count));
+        PickItem(dialog->findChild<QComboBox*>(QStringLiteral("cobWorksheetModel")), model - 1);
+        TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("edWorksheetSeed")), seed);
+        auto* keyBox = dialog->findChild<QCheckBox*>(QStringLiteral("cbWorksheetKey"));
+        ASSERT_NE(keyBox, nullptr);
+        if (keyBox->isChecked() != key) {
+            QTest::mouseClick(keyBox, Qt::LeftButton, {}, QPoint(6, keyBox->height() / 2));
+        }
+    }
+
+    QAbstractButton* save() const {
+        return dialog->findChild<QPushButton*>(QStringLiteral("btWorksheetSave"));
+    }
+    QAbstractButton* cancel() const {
+        return dialog->findChild<QPushButton*>(QStringLiteral("btWorksheetCancel"));
+    }
+
+    SheetFiles files;
+    TfWorksheet* dialog = nullptr;
+    QString fileName = files.path(QStringLiteral("sheet.pdf"));
+    int fileNamesAsked = 0;
+};
+
+TEST_F(WorksheetDialogTest, OpensWithTheCircuitsAndTheModelOfTheSettings) {
+    window.mSettingsCircuits3->trigger();
+    window.mSettingsModelIdeal->trigger();
+    openDialog([this] {
+        for (int circuit = 1; circuit <= 5; ++circuit) {
+            auto* box =
+                dialog->findChild<QCheckBox*>(QStringLiteral("cbWorksheetCircuit%1").arg(circuit));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->isChecked(), circuit != 3) << circuit;
+        }
+        auto* model = dialog->findChild<QComboBox*>(QStringLiteral("cobWorksheetModel"));
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->currentText(), QStringLiteral("ideal"));
+        auto* count = dialog->findChild<QSpinBox*>(QStringLiteral("edWorksheetCount"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->minimum(), 1);
+        EXPECT_EQ(count->maximum(), 100);
+        for (const char* name : {"edWorksheetSeed", "cbWorksheetKey", "cbWorksheetSolutions"}) {
+            EXPECT_NE(dialog->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+        }
+        EXPECT_EQ(save()->text(), QStringLiteral("Save PDF…"));
+        QTest::mouseClick(cancel(), Qt::LeftButton);
+    });
+    EXPECT_EQ(fileNamesAsked, 0);
+    EXPECT_TRUE(files.files().isEmpty());
+}
+
+// The same settings typed into the dialog and given on the command line make the same sheet.
+TEST_F(WorksheetDialogTest, SavesTheSameSheetAsTheCommandLine) {
+    openDialog([this] {
+        setCircuits({true, true, false, true, false});
+        typeSettings(6, 3, QStringLiteral("2027"), true);
+        ClickExpectingNoBox(save());
+    });
+    EXPECT_EQ(fileNamesAsked, 1);
+    const QString command = files.path(QStringLiteral("command.pdf"));
+    EXPECT_EQ(QProcess::execute(
+                  QStringLiteral(QUORVANE_PROGRAM),
+                  {QStringLiteral("--worksheet"), command, QStringLiteral("--count"),
+                   QStringLiteral("6"), QStringLiteral("--circuits"), QStringLiteral("1,2,4"),
+                   QStringLiteral("--model"), QStringLiteral("complete"), QStringLiteral("--seed"),
+                   QStringLiteral("2027"), QStringLiteral("--key")}),
+              0);
+    const QStringList fromDialog = PdfPages(fileName);
+    ASSERT_FALSE(fromDialog.isEmpty());
+    EXPECT_TRUE(
+        fromDialog.first().contains(QStringLiteral("Circuits 1, 2, 4; complete model; seed 2027")));
+    EXPECT_EQ(fromDialog, PdfPages(command));
+}
+
+TEST_F(WorksheetDialogTest, RefusesASheetWithoutACircuitAndStaysOpen) {
+    openDialog([this] {
+        setCircuits({false, false, false, false, false});
+        const BoxSeen box = ClickAnsweringBox(*dialog, save(), QStringLiteral("Invalid selection"),
+                                              PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(box.ran);
+        EXPECT_EQ(box.text,
+                  QStringLiteral("At least one circuit has to be selected for the worksheet!"));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(cancel(), Qt::LeftButton);
+    });
+    EXPECT_EQ(fileNamesAsked, 0);
+}
+
+TEST_F(WorksheetDialogTest, RefusesASeedThatIsNoNumber) {
+    openDialog([this] {
+        typeSettings(3, 2, QStringLiteral("12a"), false);
+        const BoxSeen box = ClickAnsweringBox(*dialog, save(), QStringLiteral("Invalid data"),
+                                              PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(box.ran);
+        EXPECT_EQ(box.text, QStringLiteral("The seed must be a whole number from 0 to "
+                                           "18446744073709551615, not \"12a\"."));
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(cancel(), Qt::LeftButton);
+    });
+    EXPECT_EQ(fileNamesAsked, 0);
+}
+
+TEST_F(WorksheetDialogTest, UnwritablePlaceNamesFileAndReasonAndStaysOpen) {
+    fileName = files.path(QStringLiteral("no such folder/sheet.pdf"));
+    openDialog([this] {
+        const BoxSeen box = ClickAnsweringBox(
+            *dialog, save(), QStringLiteral("Worksheet not saved"), PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(box.ran);
+        EXPECT_EQ(box.text, QStringLiteral("The worksheet could not be written to \"%1\": No such "
+                                           "file or directory.")
+                                .arg(fileName));
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(cancel(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(files.files().isEmpty());
+}
+
+// The progress dialog shown at once, so that its Cancel can be pressed during the write.
+TEST_F(WorksheetDialogTest, CancelledWriteLeavesTheOldFileAndTheDialogOpen) {
+    {
+        QFile old(fileName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last year's sheet");
+    }
+    dialog->progressDelayMs = 0;
+    openDialog([this] {
+        typeSettings(100, 2, QStringLiteral("5"), true);
+        ExpectModal progress(QStringLiteral("dlgWorksheetProgress"), [](QWidget* shown) {
+            auto* bar = qobject_cast<QProgressDialog*>(shown);
+            ASSERT_NE(bar, nullptr);
+            EXPECT_LT(bar->value(), bar->maximum());
+            QTest::mouseClick(bar->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        QTest::mouseClick(save(), Qt::LeftButton);
+        EXPECT_TRUE(progress.ran());
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(cancel(), Qt::LeftButton);
+    });
+    QFile old(fileName);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "last year's sheet");
+    EXPECT_EQ(files.files(), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+}  // namespace diodes_test

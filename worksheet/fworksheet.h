@@ -1,0 +1,69 @@
+#pragma once
+// The worksheet dialog fWorksheet: the settings of a sheet as controls, and "Save PDF…", which
+// asks for the file, draws the sheet and writes it. The dialog stays open when nothing was written
+// (no circuit, an unreadable seed, an unwritable place, a cancelled write) so the teacher can
+// change what was wrong; it closes once the file is written.
+//
+// The main window opens it from "Study" > "Worksheet…" with exec(), after handing it the exercise
+// circuits and the model of its settings. The controls are built at the first opening, and keep
+// their contents from one opening to the next.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "worksheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+class TfWorksheet : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TfWorksheet(QWidget* parent = nullptr);
+
+    void ensureControls();
+    void setVisible(bool visible) override;
+    // The circuits and the model the dialog opens with: those of the main window's settings.
+    void takeSettings(const circuits::ExerciseCircuits& circuits, int model);
+
+    // Asks where to save; an empty name means the user changed their mind. The platform's file
+    // dialog unless a test hands in a name.
+    std::function<QString()> askFileName;
+    // How long a sheet may take before the progress dialog shows.
+    int progressDelayMs = 500;
+
+    QLabel* laWorksheetCount = nullptr;
+    QSpinBox* edWorksheetCount = nullptr;
+    QLabel* laWorksheetCircuits = nullptr;
+    std::array<QCheckBox*, circuits::kCircuitCount + 1> cbWorksheetCircuit{};  // index 1 to 5
+    QLabel* laWorksheetModel = nullptr;
+    QComboBox* cobWorksheetModel = nullptr;
+    QLabel* laWorksheetSeed = nullptr;
+    QLineEdit* edWorksheetSeed = nullptr;
+    QCheckBox* cbWorksheetKey = nullptr;
+    QCheckBox* cbWorksheetSolutions = nullptr;
+    QPushButton* btWorksheetSave = nullptr;
+    QPushButton* btWorksheetCancel = nullptr;
+
+    // Handlers.
+    void btWorksheetSaveClick();
+
+  private:
+    void createControls();
+    void connectHandlers();
+    // The settings as the controls hold them, or the reason they cannot make a sheet; the message
+    // box for that reason has been shown.
+    bool readSettings(circuits::WorksheetSettings& settings);
+    QString askFileNameByDialog();
+    // Writes the sheet, showing the progress when it takes long; true when the file was written.
+    bool writeSheet(const circuits::WorksheetSettings& settings, const QString& fileName);
+
+    bool controlsBuilt = false;
+};
