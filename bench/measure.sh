@@ -2,7 +2,8 @@
 # Runs the benchmark suite of a built tree and says which targets it met:
 #   bench/measure.sh <build dir> [--quick]
 # Start-up on the offscreen platform and on X11 (a virtual X server), the response of the
-# running window, the core's number texts against the standard library's conversions.
+# running window, a worksheet written as a PDF file (in assets/, with the pictures), the core's
+# number texts against the standard library's conversions.
 # --quick makes a short run that only shows the suite works: it reports the figures but does
 # not judge them, since a handful of runs on a busy machine says little.
 set -euo pipefail
@@ -15,11 +16,13 @@ if [[ $quick == --quick ]]; then
     startup=(5 1 3)
     response=(--benchmark_repetitions=10)
     core=(--benchmark_repetitions=3 --benchmark_min_time=0.01)
+    worksheet=(--benchmark_repetitions=2 --benchmark_min_time=0.01)
     judge=()
 else
     startup=(10 20 15)
     response=()
     core=()
+    worksheet=()
     judge=(--check-targets)
 fi
 
@@ -49,6 +52,9 @@ run xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb \
 echo "== Response of the running window (offscreen), from the action until its frame is drawn"
 cd "$root/assets"
 run env QT_QPA_PLATFORM=offscreen "$build/bench/bench_response" "${response[@]}" "${judge[@]}"
+
+echo "== Worksheet of 10, 30 and 100 exercises with key and solutions, up to the PDF file (offscreen)"
+run env QT_QPA_PLATFORM=offscreen "$build/bench/bench_worksheet" "${worksheet[@]}" "${judge[@]}"
 
 echo "== Core: number texts against std::from_chars / std::to_chars, and the solver"
 run "$build/bench/bench_core" "${core[@]}" "${judge[@]}"
