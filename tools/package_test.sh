@@ -132,13 +132,31 @@ window_shown "Diode circuits" || fail "the main window is not on the screen"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
 stop_program
 
+# A teacher's script writes a worksheet from any folder, without a display: the program finds the
+# pictures the package installed beside it.
+worksheet_run() {
+    (cd "$scratch" && exec env -u DISPLAY timeout 120 "$program" --worksheet "$scratch/sheet.pdf" \
+        --seed 7 --key) 2>"$scratch/worksheet.log"
+}
+echo "Writing a worksheet from the command line, outside the data folder and without a display"
+seed=$(worksheet_run) || fail "the worksheet was not written: $(cat "$scratch/worksheet.log")"
+[[ $seed == 7 ]] || fail "the worksheet run printed \"$seed\" instead of its seed"
+pdftotext "$scratch/sheet.pdf" "$scratch/sheet.txt"
+grep -q "practical model; seed 7" "$scratch/sheet.txt" || fail "the worksheet does not name its seed"
+rm "$scratch/sheet.pdf"
+
 echo "Starting it again without its data files"
 rm -r "$working_dir"
 mkdir "$working_dir"
+status=0
+worksheet_run >/dev/null || status=$?
+((status == 1)) && [[ ! -e $scratch/sheet.pdf ]] ||
+    fail "without its pictures the worksheet run ended with $status: $(cat "$scratch/worksheet.log")"
 start_program "$working_dir"
 wait_for 30 window_shown "Error" ||
     fail "without its data files the program showed no error report: the check above proves nothing"
 stop_program
 
 echo "package test passed: $(basename "$package") starts from its launcher with its circuit" \
-    "picture loaded, and shows the error report without its data files"
+    "picture loaded, writes a worksheet from the command line, and shows the error report" \
+    "without its data files"

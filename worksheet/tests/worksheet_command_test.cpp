@@ -21,10 +21,13 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment =
-                                                        QProcessEnvironment::systemEnvironment()) {
+ProgramRun RunProgram(
+    const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    const QString& workingDirectory = QString()) {
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(workingDirectory);
     program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the program did not end normally";
@@ -190,6 +193,17 @@ TEST_F(WorksheetCommand, ExistingFileThatCannotBeReplacedIsUntouched) {
     EXPECT_EQ(run.err.count(u'\n'), 1);
     EXPECT_EQ(Contents(sheet), "last year's sheet");
     EXPECT_EQ(files.files(), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+// Run in a folder without the circuit pictures, from a build tree that has none installed.
+TEST_F(WorksheetCommand, MissingPicturesExitOneAndWriteNothing) {
+    QTemporaryDir empty;
+    const ProgramRun run = RunProgram({QStringLiteral("--worksheet"), sheet},
+                                      QProcessEnvironment::systemEnvironment(), empty.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("quorvane: Unable to open file \"d1.jpg\"\n"));
+    EXPECT_TRUE(files.files().isEmpty());
 }
 
 TEST_F(WorksheetCommand, HelpAndVersion) {
