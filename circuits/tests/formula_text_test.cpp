@@ -54,11 +54,11 @@ TEST(Words, UnclosedBraceStaysText) {
 TEST(PlainText, PutsBlanksAroundOperatorsNotInsideParentheses) {
     using circuits::OperatorToken;
     const circuits::Tokens tokens = {
-        OperatorToken(circuits::kOpen),       circuits::SymbolToken("VS"),
-        OperatorToken(circuits::kMinus),      circuits::NumberToken("0.7", 0.7, "V"),
-        OperatorToken(circuits::kClose),      OperatorToken(circuits::kDivided),
-        OperatorToken(circuits::kOpen),       OperatorToken(circuits::kOpen),
-        circuits::NumberToken("2", 2, ""),    OperatorToken(circuits::kClose),
+        OperatorToken(circuits::kOpen),    circuits::SymbolToken("VS"),
+        OperatorToken(circuits::kMinus),   circuits::NumberToken("0.7", 0.7, "V"),
+        OperatorToken(circuits::kClose),   OperatorToken(circuits::kDivided),
+        OperatorToken(circuits::kOpen),    OperatorToken(circuits::kOpen),
+        circuits::NumberToken("2", 2, ""), OperatorToken(circuits::kClose),
         OperatorToken(circuits::kClose),
     };
     EXPECT_EQ(circuits::PlainText(tokens), "(VS − 0.7 V) / ((2))");

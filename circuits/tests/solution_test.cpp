@@ -22,6 +22,10 @@ using circuits::SolutionStep;
 using circuits::TokenKind;
 using V = circuits::TCircuitValues;
 
+Solution SolutionOf(const SolvedProblem& p) {
+    return circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+}
+
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof(double)) == 0;
 }
@@ -114,7 +118,7 @@ void ExpectGivenValuesAreTheRecords(const SolvedProblem& p, const Solution& solu
 }
 
 void ExpectTheMethod(const SolvedProblem& p) {
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(p);
     ExpectShownStepsAreTheResults(p, solution);
     ExpectNumbersPutInAreTheRecords(solution.steps, GivenSymbols(p));
     ExpectGivenValuesAreTheRecords(p, solution);
@@ -175,12 +179,7 @@ const SolutionCase kSolutionCases[] = {
     {"Circuit3Ideal", 3, 1, "Si", {{&V::rVS, 10}, {&V::rR1, 1000}}, {}},
     {"Circuit3Practical", 3, 2, "Ge", {{&V::rVS, 10}, {&V::rR1, 1000}}, {}},
     {"Circuit3Complete", 3, 3, "Si", {{&V::rVS, 10}, {&V::rR1, 1000}, {&V::rIRev, 1.5}}, {}},
-    {"Circuit3CompleteNegativeVD",
-     3,
-     3,
-     "Si",
-     {{&V::rVS, 1}, {&V::rR1, 1e6}, {&V::rIRev, 2}},
-     {}},
+    {"Circuit3CompleteNegativeVD", 3, 3, "Si", {{&V::rVS, 1}, {&V::rR1, 1e6}, {&V::rIRev, 2}}, {}},
     {"Circuit4",
      4,
      2,
@@ -195,12 +194,13 @@ const SolutionCase kSolutionCases[] = {
      {NoteKind::Breakdown}},
 };
 
+SolvedProblem SolvedCase(const SolutionCase& c) {
+    return Solved(c.circuit, c.model, c.diode, c.given);
+}
+
 class SolutionOfValues : public testing::TestWithParam<SolutionCase> {
   protected:
-    SolvedProblem Problem() const {
-        const SolutionCase& c = GetParam();
-        return Solved(c.circuit, c.model, c.diode, c.given);
-    }
+    SolvedProblem Problem() const { return SolvedCase(GetParam()); }
 };
 
 TEST_P(SolutionOfValues, FollowsTheSolverWithTheRecordsNumbers) {
@@ -208,8 +208,7 @@ TEST_P(SolutionOfValues, FollowsTheSolverWithTheRecordsNumbers) {
 }
 
 TEST_P(SolutionOfValues, HasTheNotesOfItsCase) {
-    const SolvedProblem p = Problem();
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(Problem());
     std::vector<NoteKind> kinds;
     for (const circuits::SolutionNote& note : solution.notes) {
         kinds.push_back(note.kind);
@@ -240,14 +239,14 @@ INSTANTIATE_TEST_SUITE_P(Circuits, SolutionOfExercises, testing::ValuesIn(kEvery
 
 // One line as a window would set it: what is found, its formula, the numbers, the result.
 std::string StepLine(const SolutionStep& step) {
-    return circuits::PlainText(circuits::Joined({{step.symbol},
-                                                 {circuits::OperatorToken(circuits::kEquals)},
-                                                 step.formula,
-                                                 {circuits::OperatorToken(circuits::kEquals)},
-                                                 step.substituted,
-                                                 {circuits::OperatorToken(circuits::kEquals)},
-                                                 {circuits::NumberToken(step.result, step.value,
-                                                                        step.unit)}}));
+    return circuits::PlainText(
+        circuits::Joined({{step.symbol},
+                          {circuits::OperatorToken(circuits::kEquals)},
+                          step.formula,
+                          {circuits::OperatorToken(circuits::kEquals)},
+                          step.substituted,
+                          {circuits::OperatorToken(circuits::kEquals)},
+                          {circuits::NumberToken(step.result, step.value, step.unit)}}));
 }
 
 struct LineCase {
@@ -271,10 +270,8 @@ const LineCase kLineCases[] = {
     {"TwoPassFinalDiodeVoltage", kSolutionCases[9], 5,
      "VD = ID × RDyn + VF = 0.00841764705882353 A × 10 Ω + 0.7 V = 0.784 V"},
     {"ReverseModelZero", kSolutionCases[12], 0, "ID = 0 = 0 = 0.000 mA"},
-    {"ReverseCurrentTypedInMicroamperes", kSolutionCases[15], 0,
-     "ID = IRev = 2 µA = 0.002 mA"},
-    {"ReverseVoltageNegative", kSolutionCases[15], 3,
-     "VD = VS − VR = 1 V − 2 V = -1.000 V"},
+    {"ReverseCurrentTypedInMicroamperes", kSolutionCases[15], 0, "ID = IRev = 2 µA = 0.002 mA"},
+    {"ReverseVoltageNegative", kSolutionCases[15], 3, "VD = VS − VR = 1 V − 2 V = -1.000 V"},
     {"ZenerTotalCurrentAtVS2", kSolutionCases[16], 2,
      "IT2 = (VS2 − VL) / R = (40 V − 10 V) / 6.66666666666667 Ω = 4.500 A"},
     {"BreakdownResistance", kSolutionCases[17], 2, "R = VR / IMax = 300 V / 3.5 A = 85.714 Ω"},
@@ -284,9 +281,7 @@ class SolutionLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SolutionLine, ReadsAsATeacherWritesIt) {
     const LineCase& c = GetParam();
-    const SolvedProblem p = Solved(c.problem.circuit, c.problem.model, c.problem.diode,
-                                   c.problem.given);
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(SolvedCase(c.problem));
     ASSERT_LT(c.step, solution.steps.size());
     EXPECT_EQ(StepLine(solution.steps[c.step]), c.line);
 }
@@ -297,9 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SolutionLine, testing::ValuesIn(kLineCases), Row
 TEST(SolutionLine, UsesTheDecimalSeparator) {
     const circuits::Separators before = circuits::CurrentSeparators();
     circuits::SetSeparators({",", "."});
-    const SolutionCase& c = kSolutionCases[2];
-    const SolvedProblem p = Solved(c.circuit, c.model, c.diode, c.given);
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(SolvedCase(kSolutionCases[2]));
     circuits::SetSeparators(before);
     ASSERT_GE(solution.steps.size(), 2u);
     EXPECT_EQ(StepLine(solution.steps[1]),
@@ -330,9 +323,7 @@ class SolutionNoteText : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(SolutionNoteText, SaysWhatHolds) {
     const NoteCase& c = GetParam();
-    const SolvedProblem p = Solved(c.problem.circuit, c.problem.model, c.problem.diode,
-                                   c.problem.given);
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(SolvedCase(c.problem));
     ASSERT_FALSE(solution.notes.empty());
     EXPECT_EQ(solution.notes.back().kind, c.kind);
     EXPECT_EQ(circuits::PlainText(solution.notes.back().text), c.text);
@@ -348,7 +339,7 @@ void ExpectRelativelyNear(double actual, double expected, const char* what) {
 // The exact solution of the note is the one of the Thevenin equivalent, and its deviations
 // compare the box's own value with it.
 void ExpectExactNote(const SolvedProblem& p) {
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(p);
     ASSERT_FALSE(solution.notes.empty());
     const circuits::SolutionNote& note = solution.notes.front();
     ASSERT_EQ(note.kind, NoteKind::ExactSolution);
@@ -385,9 +376,9 @@ void ExpectExactNote(const SolvedProblem& p) {
     ASSERT_FALSE(note.summary.empty());
     bool summaryHasLargest = false;
     for (const circuits::Token& token : note.summary) {
-        summaryHasLargest = summaryHasLargest ||
-                            (token.kind == TokenKind::Number && token.unit == "%" &&
-                             token.text == circuits::ResultToText(100 * largest));
+        summaryHasLargest =
+            summaryHasLargest || (token.kind == TokenKind::Number && token.unit == "%" &&
+                                  token.text == circuits::ResultToText(100 * largest));
     }
     EXPECT_TRUE(summaryHasLargest) << circuits::PlainText(note.summary);
 }
@@ -396,7 +387,7 @@ TEST(ExactSolutionNote, AgreesWithTheTheveninSolution) {
     for (const SolutionCase& c : kSolutionCases) {
         if (c.circuit == 2 && c.model == 3) {
             SCOPED_TRACE(c.name);
-            ExpectExactNote(Solved(c.circuit, c.model, c.diode, c.given));
+            ExpectExactNote(SolvedCase(c));
         }
     }
     for (const SolvedProblem& p : GeneratedExercises(2, 3, 300, 7)) {
@@ -409,9 +400,7 @@ TEST(ExactSolutionNote, AgreesWithTheTheveninSolution) {
 
 // Low resistances put the two passes furthest apart: the note says so in numbers.
 TEST(ExactSolutionNote, ShowsHowFarApartTheTwoAre) {
-    const SolutionCase& c = kSolutionCases[10];
-    const SolvedProblem p = Solved(c.circuit, c.model, c.diode, c.given);
-    const Solution solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values);
+    const Solution solution = SolutionOf(SolvedCase(kSolutionCases[10]));
     const circuits::Deviation& vd = solution.notes.front().deviations.front();
     EXPECT_EQ(vd.quantity, "VD");
     EXPECT_EQ(vd.twoPass, "1.979");
@@ -426,7 +415,7 @@ TEST(ExactSolutionNote, IsLeftOutWhereItsNumbersOverflow) {
     const SolvedProblem p =
         Solved(2, 3, "Si", {{&V::rVS, 1e300}, {&V::rR1, 1}, {&V::rR2, 1e10}, {&V::rRDyn, 1}});
     Solution solution;
-    ASSERT_NO_THROW(solution = circuits::BuildSolution(p.circuit, p.model, p.diode, p.values));
+    ASSERT_NO_THROW(solution = SolutionOf(p));
     EXPECT_TRUE(solution.notes.empty());
     ExpectShownStepsAreTheResults(p, solution);
 }
