@@ -112,8 +112,6 @@ void TfWorksheet::createControls() {
     cbWorksheetKey->setText(QStringLiteral("Answer key"));
     cbWorksheetSolutions = Create<QCheckBox>(this, "cbWorksheetSolutions");
     cbWorksheetSolutions->setText(QStringLiteral("Worked solutions in the key"));
-    // A build without the solution builder cannot offer them.
-    cbWorksheetSolutions->setEnabled(static_cast<bool>(quorvane::WorkedSolutions()));
 
     btWorksheetSave = Create<QPushButton>(this, "btWorksheetSave");
     btWorksheetSave->setText(QStringLiteral("Save PDF…"));
@@ -186,7 +184,7 @@ bool TfWorksheet::readSettings(circuits::WorksheetSettings& settings) {
         return false;
     }
     settings.key = cbWorksheetKey->isChecked();
-    settings.solutions = cbWorksheetSolutions->isEnabled() && cbWorksheetSolutions->isChecked();
+    settings.solutions = cbWorksheetSolutions->isChecked();
     return true;
 }
 

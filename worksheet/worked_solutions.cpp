@@ -1,9 +1,15 @@
 #include "worked_solutions.h"
 
+#include "solution.h"
+#include "solution_lines.h"
+
 namespace quorvane {
 
 circuits::SolutionWriter WorkedSolutions() {
-    return {};
+    return
+        [](int circuit, int model, std::string_view diode, const circuits::TCircuitValues& values) {
+            return circuits::SolutionLines(circuits::BuildSolution(circuit, model, diode, values));
+        };
 }
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
 #pragma once
-// Where a worksheet's worked solutions come from: the program's solution builder, the one that
-// explains a calculation in the main window. An empty writer means this build has none.
+// Where a worksheet's worked solutions come from: the program's own solution builder, written out
+// as plain lines.
 
 #include "worksheet.h"
 

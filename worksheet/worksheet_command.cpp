@@ -199,10 +199,6 @@ int RunWorksheetCommand(int argc, char** argv) {
     if (const QString reason = ReadSettings(parser, options, settings); !reason.isEmpty()) {
         return RefuseArguments(parser, reason);
     }
-    if (settings.solutions && !WorkedSolutions()) {
-        return RefuseArguments(
-            parser, QStringLiteral("Worked solutions are not available in this version."));
-    }
     return WriteSheet(settings, fileName);
 }
 

@@ -33,6 +33,8 @@ QFont SheetFont(double points, bool bold = false, bool italic = false) {
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
+    // Without ligatures, so that a reader copying the text, or pdftotext, gets "fi" and not "ﬁ".
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -181,7 +183,8 @@ void WorksheetPainter::paintKeyEntry(const WorksheetExercise& exercise) {
     }
     if (!exercise.solution.empty()) {
         y_ += 4;
-        ensureRoom(kKeyLineHeight);
+        // The heading is not left alone at the foot of a page.
+        ensureRoom(3 * kKeyLineHeight);
         paintLine(QStringLiteral("Worked solution"), SheetFont(9, false, true), 12, kKeyLineHeight);
         for (const std::string& text : exercise.solution) {
             paintWrappedLine(FromUtf8(text));

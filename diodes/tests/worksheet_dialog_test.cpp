@@ -107,6 +107,9 @@ TEST_F(WorksheetDialogTest, SavesTheSameSheetAsTheCommandLine) {
     openDialog([this] {
         setCircuits({true, true, false, true, false});
         typeSettings(6, 3, QStringLiteral("2027"), true);
+        auto* solutions = dialog->findChild<QCheckBox*>(QStringLiteral("cbWorksheetSolutions"));
+        ASSERT_NE(solutions, nullptr);
+        QTest::mouseClick(solutions, Qt::LeftButton, {}, QPoint(6, solutions->height() / 2));
         ClickExpectingNoBox(save());
     });
     EXPECT_EQ(fileNamesAsked, 1);
@@ -116,7 +119,7 @@ TEST_F(WorksheetDialogTest, SavesTheSameSheetAsTheCommandLine) {
                   {QStringLiteral("--worksheet"), command, QStringLiteral("--count"),
                    QStringLiteral("6"), QStringLiteral("--circuits"), QStringLiteral("1,2,4"),
                    QStringLiteral("--model"), QStringLiteral("complete"), QStringLiteral("--seed"),
-                   QStringLiteral("2027"), QStringLiteral("--key")}),
+                   QStringLiteral("2027"), QStringLiteral("--key"), QStringLiteral("--solutions")}),
               0);
     const QStringList fromDialog = PdfPages(fileName);
     ASSERT_FALSE(fromDialog.isEmpty());

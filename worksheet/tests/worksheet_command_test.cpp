@@ -11,6 +11,7 @@
 #include "pdf_text.h"
 #include "qstring_printer.h"
 #include "sheet_files.h"
+#include "worked_solutions.h"
 #include "worksheet_command.h"
 
 namespace {
@@ -50,18 +51,21 @@ class WorksheetCommand : public testing::Test {
 };
 
 TEST_F(WorksheetCommand, PrintsOnlyTheSeedAndWritesTheSameSheetAsTheLibrary) {
-    const ProgramRun run =
-        RunProgram({QStringLiteral("--worksheet"), sheet, QStringLiteral("--count"),
-                    QStringLiteral("5"), QStringLiteral("--circuits"), QStringLiteral("1,2,4"),
-                    QStringLiteral("--model"), QStringLiteral("complete"), QStringLiteral("--seed"),
-                    QStringLiteral("424242"), QStringLiteral("--key")});
+    const ProgramRun run = RunProgram(
+        {QStringLiteral("--worksheet"), sheet, QStringLiteral("--count"), QStringLiteral("5"),
+         QStringLiteral("--circuits"), QStringLiteral("1,2,4"), QStringLiteral("--model"),
+         QStringLiteral("complete"), QStringLiteral("--seed"), QStringLiteral("424242"),
+         QStringLiteral("--key"), QStringLiteral("--solutions")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("424242\n"));
     EXPECT_EQ(run.err, QString());
     circuits::WorksheetSettings settings = SheetSettings(5, 3, 424242, true);
     settings.circuits = {false, true, true, false, true, false};
-    const QStringList fromLibrary = PdfPages(files.write(settings, QStringLiteral("library.pdf")));
+    settings.solutions = true;
+    const QStringList fromLibrary =
+        PdfPages(files.write(settings, QStringLiteral("library.pdf"), quorvane::WorkedSolutions()));
     ASSERT_FALSE(fromLibrary.isEmpty());
+    EXPECT_EQ(fromLibrary.join(u'\n').count(QStringLiteral("Worked solution")), 5);
     EXPECT_EQ(PdfPages(sheet), fromLibrary);
 }
 

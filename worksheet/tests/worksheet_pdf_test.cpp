@@ -12,6 +12,7 @@
 #include "circuit_pictures.h"
 #include "error_report.h"
 #include "exercise.h"
+#include "number_text.h"
 #include "pdf_text.h"
 #include "qstring_printer.h"
 #include "quantity_captions.h"
@@ -20,6 +21,7 @@
 #include "sheet_files.h"
 #include "solver.h"
 #include "text_window.h"
+#include "worked_solutions.h"
 
 namespace {
 
@@ -156,31 +158,49 @@ TEST_F(WorksheetPdf, EveryPageHasTheHeader) {
     }
 }
 
+// With the program's own solution builder, as the dialog and the command line write them.
 TEST_F(WorksheetPdf, SolutionsOnlyWhenAskedFor) {
-    const circuits::SolutionWriter writer = [](int circuit, int, std::string_view diode,
-                                               const circuits::TCircuitValues&) {
-        return std::vector<std::string>{"Worked for circuit " + std::to_string(circuit),
-                                        "with the diode " + std::string(diode) + "."};
-    };
     WorksheetSettings settings = SheetSettings(4, 3, 20261222, true);
     const QString plain =
-        PdfPages(files.write(settings, QStringLiteral("plain.pdf"), writer)).join(u'\n');
+        PdfPages(files.write(settings, QStringLiteral("plain.pdf"), quorvane::WorkedSolutions()))
+            .join(u'\n');
     EXPECT_FALSE(plain.contains(QStringLiteral("Worked solution")));
-    EXPECT_FALSE(plain.contains(QStringLiteral("Worked for circuit")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Minimum resistance: R = VR / IMax")));
 
     settings.solutions = true;
-    const QStringList pages =
-        PdfPages(files.write(settings, QStringLiteral("solutions.pdf"), writer));
+    const QStringList pages = PdfPages(
+        files.write(settings, QStringLiteral("solutions.pdf"), quorvane::WorkedSolutions()));
     const qsizetype keyPage = KeyPage(pages);
     ASSERT_GT(keyPage, 0);
     EXPECT_FALSE(pages.mid(0, keyPage).join(u'\n').contains(QStringLiteral("Worked solution")));
-    // The pinned first exercises of this seed under the complete model: circuits 5 (Ge), 2, 3, 4.
+    // The pinned first exercises of this seed under the complete model: circuit 5 with VS 300 V,
+    // PIV 50 V and at most 2 A; circuit 2 with 16 V, 68 Ω, 91 Ω and 8.2 Ω; circuits 3 and 4.
+    // The numbers with the decimal separator of the language the test runs in.
+    const auto numbers = [](const char* line) {
+        return QString::fromUtf8(line).replace(u'.',
+                                               FromUtf8(circuits::CurrentSeparators().decimal));
+    };
     EXPECT_TRUE(ContainsInOrder(
         pages.mid(keyPage).join(u'\n'),
         {QStringLiteral("Exercise 1:"), QStringLiteral("Worked solution"),
-         QStringLiteral("Worked for circuit 5"), QStringLiteral("with the diode Ge."),
-         QStringLiteral("Exercise 2:"), QStringLiteral("Worked for circuit 2"),
-         QStringLiteral("Exercise 4:"), QStringLiteral("Worked for circuit 4")}));
+         numbers("Diode voltage: the breakdown voltage: VD = PIV = 50 V = 50.000 V"),
+         numbers("Minimum resistance: R = VR / IMax = 250 V / 2 A = 125.000 Ω"),
+         QStringLiteral("Exercise 2:"), QStringLiteral("Worked solution"),
+         numbers("VD: 1.837 V here, 1.841 V exactly, 0.005 V apart (0.255 %)"),
+         QStringLiteral("Exercise 3:"), QStringLiteral("Worked solution"),
+         QStringLiteral("Exercise 4:"), QStringLiteral("Worked solution")}))
+        << pages.mid(keyPage).join(u'\n').toStdString();
+}
+
+// Solutions bring the key with them, on a page of its own, also when the key was not asked for.
+TEST_F(WorksheetPdf, SolutionsBringTheKey) {
+    WorksheetSettings settings = SheetSettings(2, 2, 8, false);
+    settings.solutions = true;
+    const QStringList pages = PdfPages(
+        files.write(settings, QStringLiteral("solutions.pdf"), quorvane::WorkedSolutions()));
+    const qsizetype keyPage = KeyPage(pages);
+    ASSERT_GT(keyPage, 0);
+    EXPECT_TRUE(pages[keyPage].contains(QStringLiteral("Worked solution")));
 }
 
 // pdfimages lists every picture drawn, with its page: one per exercise, on the exercise's page.
