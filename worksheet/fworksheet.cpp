@@ -40,8 +40,10 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+// A refusal of the dialog: the error icon and one OK button.
+void ShowRefusal(QWidget* parent, const char* name, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
     box.exec();
 }
 
@@ -169,8 +171,8 @@ bool TfWorksheet::readSettings(circuits::WorksheetSettings& settings) {
             cbWorksheetCircuit[static_cast<std::size_t>(circuit)]->isChecked();
     }
     if (!circuits::AnyExerciseEnabled(settings.circuits)) {
-        ShowBox(this, QMessageBox::Critical, QStringLiteral("Invalid selection"),
-                QStringLiteral("At least one circuit has to be selected for the worksheet!"));
+        ShowRefusal(this, "msgWorksheetNoCircuit", QStringLiteral("Invalid selection"),
+                    QStringLiteral("At least one circuit has to be selected for the worksheet!"));
         return false;
     }
     settings.model = cobWorksheetModel->currentIndex() + 1;
@@ -179,8 +181,8 @@ bool TfWorksheet::readSettings(circuits::WorksheetSettings& settings) {
             circuits::ReadWorksheetSeed(seed.empty() ? "0" : seed, settings.seed);
         !reason.empty()) {
         edWorksheetSeed->setFocus();
-        ShowBox(this, QMessageBox::Critical, QStringLiteral("Invalid data"),
-                QString::fromStdString(reason));
+        ShowRefusal(this, "msgWorksheetSeed", QStringLiteral("Invalid data"),
+                    QString::fromStdString(reason));
         return false;
     }
     settings.key = cbWorksheetKey->isChecked();
@@ -215,9 +217,9 @@ bool TfWorksheet::writeSheet(const circuits::WorksheetSettings& settings, const 
     progress.reset();
 
     if (written.outcome == quorvane::WorksheetWrite::Outcome::Failed) {
-        ShowBox(this, QMessageBox::Critical, QStringLiteral("Worksheet not saved"),
-                QStringLiteral("The worksheet could not be written to \"%1\": %2.")
-                    .arg(fileName, written.reason));
+        ShowRefusal(this, "msgWorksheetNotSaved", QStringLiteral("Worksheet not saved"),
+                    QStringLiteral("The worksheet could not be written to \"%1\": %2.")
+                        .arg(fileName, written.reason));
     }
     return written.outcome == quorvane::WorksheetWrite::Outcome::Written;
 }

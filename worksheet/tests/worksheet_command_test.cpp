@@ -210,6 +210,25 @@ TEST_F(WorksheetCommand, MissingPicturesExitOneAndWriteNothing) {
     EXPECT_TRUE(files.files().isEmpty());
 }
 
+// The example of the program help runs as written there, its file put into the test's folder.
+TEST_F(WorksheetCommand, ExampleOfTheProgramHelpRuns) {
+    QFile help(QStringLiteral("help2.txt"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    QStringList example;
+    for (const QString& line : QString::fromUtf8(help.readAll()).split(u'\n')) {
+        if (line.trimmed().startsWith(QStringLiteral("quorvane --worksheet "))) {
+            example = line.trimmed().split(u' ');
+        }
+    }
+    ASSERT_GE(example.size(), 3) << "no example in the program help";
+    example.removeFirst();
+    example[1] = files.path(example[1]);
+    const ProgramRun run = RunProgram(example);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("12345\n"));
+    EXPECT_EQ(PdfPages(example[1]).join(u'\n').count(QStringLiteral("Given")), 20);
+}
+
 TEST_F(WorksheetCommand, HelpAndVersion) {
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
