@@ -1,4 +1,4 @@
-#include "answers.h"
+#include "circuits/answers.h"
 
 #include <array>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arithmetic.h"
-#include "number_text.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
 
 namespace circuits {
 

@@ -1,10 +1,10 @@
-#include "exercise.h"
+#include "circuits/exercise.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 namespace circuits {
 

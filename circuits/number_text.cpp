@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // catalogue type fixes the material and the PIV, "Select" checks a typed PIV, and "Cancel" brings
 // back the state of the opening.
 
-#include "fdata.h"
+#include "data/fdata.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,11 +12,11 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "arithmetic.h"
-#include "diode_catalogue.h"
-#include "error_report.h"
-#include "invalid_data.h"
-#include "number_text.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "data/diode_catalogue.h"
+#include "shell/error_report.h"
+#include "shell/invalid_data.h"
 
 using namespace diode_catalogue;
 

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 
-#include "diode_catalogue.h"
-#include "fdata.h"
+#include "data/diode_catalogue.h"
+#include "data/fdata.h"
 
 namespace {
 

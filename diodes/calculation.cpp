@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <initializer_list>
 
-#include "arithmetic.h"
-#include "controls.h"
-#include "error_report.h"
-#include "fdiodes.h"
-#include "invalid_data.h"
-#include "number_text.h"
-#include "solver.h"
-#include "validation.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "circuits/validation.h"
+#include "diodes/controls.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
+#include "shell/invalid_data.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "diodes/controls.h"
 
 #include <QHash>
 #include <QLabel>

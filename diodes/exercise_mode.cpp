@@ -7,12 +7,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "answers.h"
-#include "error_report.h"
-#include "exercise.h"
-#include "fdiodes.h"
-#include "pictures.h"
-#include "solver.h"
+#include "circuits/answers.h"
+#include "circuits/exercise.h"
+#include "circuits/solver.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
+#include "shell/pictures.h"
 
 void TfDiodes::mCircuitTestClick() {
     quorvane::RunGuarded(this, [this] {

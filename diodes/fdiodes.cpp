@@ -1,12 +1,12 @@
 // The main window's life: creation, the start state and the end of the program.
 
-#include "fdiodes.h"
+#include "diodes/fdiodes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 
-#include "error_report.h"
+#include "shell/error_report.h"
 
 TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fDiodes"));

@@ -31,10 +31,10 @@
 #include <string>
 #include <string_view>
 
-#include "circuit_problem.h"
-#include "random_draw.h"
-#include "tab_sequence.h"
-#include "window_boxes.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/random_draw.h"
+#include "diodes/window_boxes.h"
+#include "shell/tab_sequence.h"
 
 class QAction;
 class QCloseEvent;

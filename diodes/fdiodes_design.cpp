@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "controls.h"
-#include "fdiodes.h"
+#include "diodes/controls.h"
+#include "diodes/fdiodes.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "error_report.h"
-#include "fdiodes.h"
-#include "fhelp.h"
+#include "diodes/fdiodes.h"
+#include "help/fhelp.h"
+#include "shell/error_report.h"
 
 namespace {
 

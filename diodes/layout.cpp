@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <initializer_list>
 
-#include "controls.h"
-#include "fdiodes.h"
-#include "pictures.h"
-#include "subscript.h"
+#include "circuits/subscript.h"
+#include "diodes/controls.h"
+#include "diodes/fdiodes.h"
+#include "shell/pictures.h"
 
 namespace {
 

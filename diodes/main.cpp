@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "program_windows.h"
+#include "diodes/program_windows.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <string>
 
-#include "controls.h"
-#include "error_report.h"
-#include "fdata.h"
-#include "fdiodes.h"
-#include "number_text.h"
+#include "circuits/number_text.h"
+#include "data/fdata.h"
+#include "diodes/controls.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
 
 namespace {
 

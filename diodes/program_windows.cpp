@@ -1,6 +1,6 @@
-#include "program_windows.h"
+#include "diodes/program_windows.h"
 
-#include "regional_settings.h"
+#include "shell/regional_settings.h"
 
 ProgramWindows::RegionalSeparators::RegionalSeparators() {
     quorvane::ApplyRegionalSeparators();

@@ -4,9 +4,9 @@
 // window first (it lays itself out for circuit 1 as it is created), and the main window is shown.
 // The dialog and the help window stay hidden until used.
 
-#include "fdata.h"
-#include "fdiodes.h"
-#include "fhelp.h"
+#include "data/fdata.h"
+#include "diodes/fdiodes.h"
+#include "help/fhelp.h"
 
 class ProgramWindows {
   public:

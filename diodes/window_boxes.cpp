@@ -1,11 +1,11 @@
-#include "window_boxes.h"
+#include "diodes/window_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <stdexcept>
 
-#include "controls.h"
+#include "diodes/controls.h"
 
 namespace {
 

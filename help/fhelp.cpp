@@ -1,4 +1,4 @@
-#include "fhelp.h"
+#include "help/fhelp.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTextOption>
 
-#include "error_report.h"
-#include "help_file.h"
+#include "help/help_file.h"
+#include "shell/error_report.h"
 
 namespace {
 

@@ -25,14 +25,14 @@
 #include <string_view>
 #include <vector>
 
-#include "answers.h"
-#include "arithmetic.h"
-#include "circuit_problem.h"
-#include "fake_window.h"
-#include "fuzz_support.h"
-#include "number_text.h"
-#include "solver.h"
-#include "validation.h"
+#include "circuits/answers.h"
+#include "circuits/arithmetic.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/fuzz/fuzz_support.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "circuits/tests/fake_window.h"
+#include "circuits/validation.h"
 
 namespace {
 

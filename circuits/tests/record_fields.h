@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 using Field = double circuits::TCircuitValues::*;
 using FieldValues = std::vector<std::pair<Field, double>>;

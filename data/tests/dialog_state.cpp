@@ -1,4 +1,4 @@
-#include "dialog_state.h"
+#include "data/tests/dialog_state.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <ostream>
 
-#include "fdata.h"
+#include "data/fdata.h"
 
 DialogState StateOf(const TfData& fData) {
     const auto shown = [&fData](const QWidget* control) { return control->isVisibleTo(&fData); };
@@ -39,4 +39,3 @@ void PrintTo(const DialogState& state, std::ostream* out) {
          << state.materialLabel << ", material list " << state.materialList << ", PIV label "
          << state.pivLabel << ", PIV list " << state.pivList << ", PIV box " << state.pivBox << '}';
 }
-

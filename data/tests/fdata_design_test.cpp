@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "fdata.h"
-#include "table_rows.h"
+#include "data/fdata.h"
+#include "data/tests/table_rows.h"
 
 namespace {
 

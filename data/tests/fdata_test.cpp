@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "dialog_driver.h"
-#include "dialog_state.h"
-#include "fdata.h"
-#include "table_rows.h"
+#include "data/fdata.h"
+#include "data/tests/dialog_state.h"
+#include "data/tests/table_rows.h"
+#include "tests/gui_support/dialog_driver.h"
 
 namespace {
 

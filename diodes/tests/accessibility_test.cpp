@@ -8,9 +8,9 @@
 #include <QHash>
 #include <tuple>
 
-#include "number_text.h"
-#include "program_windows_fixture.h"
-#include "solver.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "diodes/tests/program_windows_fixture.h"
 
 namespace diodes_test {
 

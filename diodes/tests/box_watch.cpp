@@ -1,4 +1,4 @@
-#include "box_watch.h"
+#include "diodes/tests/box_watch.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "controls.h"
-#include "error_report.h"
-#include "layout_expectations.h"
-#include "program_windows_fixture.h"
-#include "true_results.h"
+#include "diodes/controls.h"
+#include "diodes/tests/layout_expectations.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "diodes/tests/true_results.h"
+#include "shell/error_report.h"
 
 namespace diodes_test {
 

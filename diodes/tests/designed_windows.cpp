@@ -1,8 +1,8 @@
-#include "designed_windows.h"
+#include "diodes/tests/designed_windows.h"
 
 #include <gtest/gtest.h>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
-#include "number_text.h"
-#include "true_results.h"
+#include "circuits/number_text.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
+#include "diodes/tests/true_results.h"
 
 namespace diodes_test {
 

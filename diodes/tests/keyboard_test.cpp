@@ -7,8 +7,8 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "help_file.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "help/help_file.h"
 
 namespace diodes_test {
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "fdiodes.h"
-#include "modal_expectation.h"
-#include "qstring_printer.h"
+#include "diodes/fdiodes.h"
+#include "tests/gui_support/modal_expectation.h"
+#include "tests/gui_support/qstring_printer.h"
 
 class MainWindowTest : public testing::Test {
   protected:

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 

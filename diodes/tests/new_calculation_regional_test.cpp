@@ -1,8 +1,8 @@
 // With a decimal comma in the regional settings, the breakdown voltage typed in the selection
 // dialog comes back in the main window with it, and one typed with a decimal point is no number.
 
-#include "error_report.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "shell/error_report.h"
 
 namespace diodes_test {
 

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "circuit_problem.h"
-#include "controls.h"
-#include "error_report.h"
-#include "program_windows_fixture.h"
+#include "circuits/circuit_problem.h"
+#include "diodes/controls.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "shell/error_report.h"
 
 namespace diodes_test {
 

@@ -13,11 +13,11 @@
 #include <array>
 #include <functional>
 
-#include "dialog_driver.h"
-#include "fdata.h"
-#include "fhelp.h"
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
+#include "data/fdata.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
+#include "help/fhelp.h"
+#include "tests/gui_support/dialog_driver.h"
 
 namespace diodes_test {
 

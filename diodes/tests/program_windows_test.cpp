@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "program_windows.h"
+#include "diodes/program_windows.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <map>
 #include <random>
 
-#include "box_watch.h"
-#include "designed_windows.h"
-#include "hostile_texts.h"
-#include "layout_expectations.h"
-#include "number_text.h"
-#include "program_windows_fixture.h"
+#include "circuits/number_text.h"
+#include "diodes/tests/box_watch.h"
+#include "diodes/tests/designed_windows.h"
+#include "diodes/tests/hostile_texts.h"
+#include "diodes/tests/layout_expectations.h"
+#include "diodes/tests/program_windows_fixture.h"
 
 namespace diodes_test {
 

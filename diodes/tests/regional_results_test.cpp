@@ -3,8 +3,8 @@
 
 #include <clocale>
 
-#include "error_report.h"
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "shell/error_report.h"
 
 namespace diodes_test {
 

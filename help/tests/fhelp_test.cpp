@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "error_report.h"
-#include "fhelp.h"
-#include "modal_expectation.h"
-#include "qstring_printer.h"
+#include "help/fhelp.h"
+#include "shell/error_report.h"
+#include "tests/gui_support/modal_expectation.h"
+#include "tests/gui_support/qstring_printer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "dialog_driver.h"
+#include "tests/gui_support/dialog_driver.h"
 
 #include <gtest/gtest.h>
 

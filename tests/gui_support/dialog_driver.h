@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "modal_expectation.h"
+#include "tests/gui_support/modal_expectation.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "modal_expectation.h"
+#include "tests/gui_support/modal_expectation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "invalid_data.h"
+#include "shell/invalid_data.h"
 
 #include <QMessageBox>
 

@@ -1,10 +1,10 @@
-#include "error_report.h"
+#include "shell/error_report.h"
 
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
 
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 namespace quorvane {
 
