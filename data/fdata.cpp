@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -17,6 +16,7 @@
 #include "data/diode_catalogue.h"
 #include "shell/error_report.h"
 #include "shell/invalid_data.h"
+#include "shell/message_box.h"
 
 using namespace diode_catalogue;
 
@@ -180,14 +180,16 @@ void TfData::btSelectClick() {
 }
 
 bool TfData::confirmPIV(const QString& question) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Diode PIV"), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
     // QMessageBox makes "No" the escape button of a Yes/No box. Here Escape, and closing the box,
     // accept the value as "Yes" does: only an explicit "No" rejects it.
-    box.setEscapeButton(QMessageBox::Yes);
-    box.exec();
-    return box.clickedButton() != box.button(QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        quorvane::ShowMessageBox(this, {.title = QStringLiteral("Diode PIV"),
+                                        .text = question,
+                                        .icon = QMessageBox::Warning,
+                                        .buttons = QMessageBox::Yes | QMessageBox::No,
+                                        .defaultButton = QMessageBox::Yes,
+                                        .escapeButton = QMessageBox::Yes});
+    return answer != QMessageBox::No;
 }
 
 void TfData::btCancelClick() {

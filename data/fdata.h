@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/controls_on_first_use.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,17 +22,12 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 
-class TfData : public QDialog {
+// The controls, their tab order and their handlers are built when the dialog is first shown.
+class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     Q_OBJECT
 
   public:
     explicit TfData(QWidget* parent = nullptr);
-
-    // The controls, their tab order and their handlers are built once, when the dialog is first
-    // shown: the program starts without the work, and a user who never opens the dialog never
-    // pays for it. Until then the pointers below are null; ensureControls builds them earlier.
-    void ensureControls();
-    void setVisible(bool visible) override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -70,9 +67,8 @@ class TfData : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    bool controlsBuilt = false;
-
     // The designed window and its controls (fdata_design.cpp).
+    void buildControls() override;
     void createWindow();
     void createControls();
     void setTabOrderAsDesigned();

@@ -7,14 +7,12 @@
 #include <QMenuBar>
 
 #include "shell/error_report.h"
+#include "shell/window_flags.h"
 
 TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fDiodes"));
     setWindowTitle(QStringLiteral("Diode circuits"));
-    // Resizable, with the system menu, minimise and close, but no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(quorvane::kWindowWithoutMaximise);
     createControls();
     createMenus();
     createShortcuts();

@@ -1,12 +1,12 @@
 // The help menu: the two help texts in the help window, which stays open beside the main window,
 // and the About box.
 
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "diodes/fdiodes.h"
 #include "help/fhelp.h"
 #include "shell/error_report.h"
+#include "shell/message_box.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ void TfDiodes::mHelpHelpClick() {
 
 void TfDiodes::mHelpAboutClick() {
     quorvane::RunGuarded(this, [this] {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("About \"Quorvane\""),
-                        QStringLiteral("Electronics: Simple diode circuits.\r\n"
-                                       "Circuit values calculator and exercise generator.\r\n"
-                                       "\r\n"
-                                       "Version 1.0 (December 2019 – May 2020)"),
-                        QMessageBox::Ok, this);
-        box.exec();
+        quorvane::ShowMessageBox(
+            this, {.title = QStringLiteral("About \"Quorvane\""),
+                   .text = QStringLiteral("Electronics: Simple diode circuits.\r\n"
+                                          "Circuit values calculator and exercise generator.\r\n"
+                                          "\r\n"
+                                          "Version 1.0 (December 2019 – May 2020)"),
+                   .icon = QMessageBox::Information});
     });
 }

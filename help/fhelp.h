@@ -8,20 +8,17 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/controls_on_first_use.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
-class TfHelp : public QWidget {
+// The controls are built when the window is first shown or given a text.
+class TfHelp : public quorvane::ControlsOnFirstUse<QWidget> {
     Q_OBJECT
 
   public:
     explicit TfHelp(QWidget* parent = nullptr);
-
-    // The controls are built once, when the window is first shown or given a text: the program
-    // starts without the work. Until then the pointers below are null; ensureControls builds
-    // them earlier.
-    void ensureControls();
-    void setVisible(bool visible) override;
 
     QPlainTextEdit* edHelp = nullptr;
     QPushButton* btClose = nullptr;
@@ -32,8 +29,7 @@ class TfHelp : public QWidget {
     void LoadLinesFromFile(const QString& fileName);
 
   private:
-    bool controlsBuilt = false;
-
+    void buildControls() override;
     void createWindow();
     void createControls();
     void setTabOrderAsDesigned();

@@ -1,13 +1,13 @@
 #include "shell/invalid_data.h"
 
-#include <QMessageBox>
+#include "shell/message_box.h"
 
 namespace quorvane {
 
 void ShowInvalidData(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid data"), message + u'!',
-                    QMessageBox::Ok, parent);
-    box.exec();
+    ShowMessageBox(parent, {.title = QStringLiteral("Invalid data"),
+                            .text = message + u'!',
+                            .icon = QMessageBox::Critical});
 }
 
 }  // namespace quorvane
