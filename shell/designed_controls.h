@@ -10,10 +10,20 @@
 
 namespace quorvane {
 
+namespace detail {
+
 template <typename Control>
-Control* CreateControl(QWidget* parent, const char* name, const QRect& place) {
+Control* CreateNamed(QWidget* parent, const char* name) {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+}  // namespace detail
+
+template <typename Control>
+Control* CreateControl(QWidget* parent, const char* name, const QRect& place) {
+    auto* control = detail::CreateNamed<Control>(parent, name);
     control->setGeometry(place);
     return control;
 }
@@ -22,8 +32,7 @@ Control* CreateControl(QWidget* parent, const char* name, const QRect& place) {
 // top left corner.
 template <typename Control>
 Control* CreateControl(QWidget* parent, const char* name, const QPoint& place) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
+    auto* control = detail::CreateNamed<Control>(parent, name);
     control->move(place);
     return control;
 }
