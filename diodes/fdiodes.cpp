@@ -24,11 +24,6 @@ TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-void TfDiodes::attachWindows(TfData* data, TfHelp* help) {
-    fData = data;
-    fHelp = help;
-}
-
 void TfDiodes::FormCreate() {
     quorvane::RunGuarded(this, [this] {
         randomDraw.emplace(circuits::RandomDraw::ClockSeed());

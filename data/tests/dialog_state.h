@@ -26,5 +26,5 @@ struct DialogState {
     bool operator==(const DialogState&) const = default;
 };
 
-DialogState StateOf(const TfData& fData);
+DialogState StateOf(TfData& fData);
 void PrintTo(const DialogState& state, std::ostream* out);

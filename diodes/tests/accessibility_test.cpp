@@ -155,12 +155,12 @@ TEST_F(ProgramWindowsTest, DialogAndHelpControlsAreNamed) {
     // Built as at the windows' first showing.
     fData.ensureControls();
     fHelp.ensureControls();
-    EXPECT_EQ(AnnouncedName(fData.cobDiodeType), "Diode type");
-    EXPECT_EQ(AnnouncedName(fData.edDiodeType), "Diode type");
-    EXPECT_EQ(AnnouncedName(fData.cobDiodeMaterial), "Material");
-    EXPECT_EQ(AnnouncedName(fData.cobDiodePIV), "PIV");
-    EXPECT_EQ(AnnouncedName(fData.edDiodePIV), "PIV");
-    EXPECT_EQ(AnnouncedName(fHelp.edHelp), "Help text");
+    EXPECT_EQ(AnnouncedName(ui.cobDiodeType), "Diode type");
+    EXPECT_EQ(AnnouncedName(ui.edDiodeType), "Diode type");
+    EXPECT_EQ(AnnouncedName(ui.cobDiodeMaterial), "Material");
+    EXPECT_EQ(AnnouncedName(ui.cobDiodePIV), "PIV");
+    EXPECT_EQ(AnnouncedName(ui.edDiodePIV), "PIV");
+    EXPECT_EQ(AnnouncedName(helpUi.edHelp), "Help text");
     EXPECT_EQ(AnnouncedName(window.edCircuit), "Circuit description");
 }
 

@@ -168,7 +168,7 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
 
     void help(QAction* item, const QString& file) {
         reading(file, [&] { chooseMenuItem(item); });
-        const QString text = fHelp.edHelp->toPlainText();
+        const QString text = helpUi.edHelp->toPlainText();
         EXPECT_EQ(fHelp.isVisible(), !broken(file));
         if (GetParam().file != file) {
             EXPECT_FALSE(text.isEmpty());
@@ -178,7 +178,7 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
             EXPECT_TRUE(text.isEmpty());
         }
         if (fHelp.isVisible()) {
-            QTest::mouseClick(fHelp.btClose, Qt::LeftButton);
+            QTest::mouseClick(helpUi.btClose, Qt::LeftButton);
         }
     }
 };

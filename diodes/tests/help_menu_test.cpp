@@ -33,10 +33,10 @@ class HelpMenuTest : public ProgramWindowsTest {
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QString helpText() const { return fHelp.edHelp->toPlainText(); }
+    QString helpText() const { return helpUi.edHelp->toPlainText(); }
 
     void closeHelp() {
-        QTest::mouseClick(fHelp.btClose, Qt::LeftButton);
+        QTest::mouseClick(helpUi.btClose, Qt::LeftButton);
         EXPECT_FALSE(fHelp.isVisible());
     }
 

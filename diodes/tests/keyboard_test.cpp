@@ -36,7 +36,7 @@ TEST_F(KeyboardTest, CtrlNOpensTheSelectionDialogAndEscapeCancelsIt) {
     UseDialog(
         fData, [this] { press(Qt::CTRL | Qt::Key_N); },
         [this] {
-            EXPECT_TRUE(fData.btSelect->isDefault());
+            EXPECT_TRUE(ui.btSelect->isDefault());
             PressKeyInDialog(fData, Qt::Key_Escape);
         });
     EXPECT_EQ(fData.sButton, "cancel");
@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, CtrlNThenReturnInTheDialogLaysOutTheChosenCircuit) {
     UseDialog(
         fData, [this] { press(Qt::CTRL | Qt::Key_N); },
         [this] {
-            ClickRadio(fData.rbCircuit2);
+            ClickRadio(ui.rbCircuit2);
             PressKeyInDialog(fData, Qt::Key_Return);
         });
     EXPECT_EQ(fData.sButton, "select");
@@ -116,7 +116,7 @@ TEST_F(KeyboardTest, F1ShowsTheProgramHelp) {
     window.edVS->setFocus();
     press(Qt::Key_F1);
     EXPECT_TRUE(fHelp.isVisible());
-    EXPECT_EQ(fHelp.edHelp->toPlainText(),
+    EXPECT_EQ(helpUi.edHelp->toPlainText(),
               quorvane::ReadHelpLines(QStringLiteral("help2.txt")).join(u'\n'));
     fHelp.close();
 }

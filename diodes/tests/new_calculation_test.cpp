@@ -151,7 +151,7 @@ TEST_F(NewCalculationCommandTest, CancelDuringACalculationChangesOnlyTheMode) {
 
     newCalculation([this] {
         pick({2, "1N34A", "", ""});
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 
     EXPECT_EQ(fData.sButton, "cancel");
@@ -175,7 +175,7 @@ TEST_F(NewCalculationCommandTest, CancelDuringAnExerciseLeavesTheExercise) {
 
     newCalculation([this] {
         pick({5, "1N60", "", ""});
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 
     EXPECT_EQ(window.sMode, "calc");
@@ -223,7 +223,7 @@ TEST_F(NewCalculationCommandTest, BreakdownVoltageThatIsNoNumberGoesToTheErrorRe
     const QStringList before = snapshot();
     QObject::connect(
         &fData, &QDialog::finished, &fData,
-        [this] { fData.edDiodePIV->setText(QStringLiteral("  50 VV")); }, Qt::SingleShotConnection);
+        [this] { ui.edDiodePIV->setText(QStringLiteral("  50 VV")); }, Qt::SingleShotConnection);
 
     ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
     newCalculation(DialogChoice{5, "Custom", "Germanium", "50"});

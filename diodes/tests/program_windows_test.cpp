@@ -14,16 +14,14 @@ TEST(ProgramStartTest, ShowsTheMainWindowAndLeavesTheOtherTwoToTheirFirstUse) {
     ProgramWindows windows;
     EXPECT_TRUE(windows.fDiodes.isVisible());
     EXPECT_EQ(windows.fDiodes.btAction->text(), QStringLiteral("Calculation"));
-    EXPECT_EQ(windows.fDiodes.fData, &windows.fData);
-    EXPECT_EQ(windows.fDiodes.fHelp, &windows.fHelp);
 
-    for (const QWidget* later :
-         {static_cast<QWidget*>(&windows.fData), static_cast<QWidget*>(&windows.fHelp)}) {
+    for (const QWidget* later : {static_cast<QWidget*>(&windows.fDiodes.fData),
+                                 static_cast<QWidget*>(&windows.fDiodes.fHelp)}) {
         EXPECT_FALSE(later->isVisible()) << qPrintable(later->objectName());
         EXPECT_TRUE(later->findChildren<QWidget*>().isEmpty()) << qPrintable(later->objectName());
     }
-    EXPECT_EQ(windows.fData.objectName(), QStringLiteral("fData"));
-    EXPECT_EQ(windows.fHelp.objectName(), QStringLiteral("fHelp"));
+    EXPECT_EQ(windows.fDiodes.fData.objectName(), QStringLiteral("fData"));
+    EXPECT_EQ(windows.fDiodes.fHelp.objectName(), QStringLiteral("fHelp"));
     windows.fDiodes.close();
 }
 

@@ -174,19 +174,19 @@ INSTANTIATE_TEST_SUITE_P(Files, UnopenableHelpFileTest, testing::ValuesIn(kUnope
 TEST_F(HelpWindowTest, ControlsAreBuiltWhenTheWindowIsFirstGivenATextOrShown) {
     WriteFile(QStringLiteral("help1.txt"), "one line\n");
     TfHelp loaded;
-    EXPECT_EQ(loaded.edHelp, nullptr);
     EXPECT_TRUE(loaded.findChildren<QWidget*>().isEmpty());
     loaded.LoadLinesFromFile(QStringLiteral("help1.txt"));
-    ASSERT_NE(loaded.edHelp, nullptr);
-    EXPECT_EQ(BoxLines(*loaded.edHelp), QStringList{u"one line"_s});
+    const auto* loadedBox = loaded.findChild<QPlainTextEdit*>(QStringLiteral("edHelp"));
+    ASSERT_NE(loadedBox, nullptr);
+    EXPECT_EQ(BoxLines(*loadedBox), QStringList{u"one line"_s});
 
     TfHelp shown;
     shown.show();
-    ASSERT_NE(shown.btClose, nullptr);
-    QPlainTextEdit* const box = shown.edHelp;
+    ASSERT_NE(shown.findChild<QPushButton*>(QStringLiteral("btClose")), nullptr);
+    QPlainTextEdit* const box = shown.findChild<QPlainTextEdit*>(QStringLiteral("edHelp"));
     shown.close();
     shown.show();
-    EXPECT_EQ(shown.edHelp, box);
+    EXPECT_EQ(shown.findChild<QPlainTextEdit*>(QStringLiteral("edHelp")), box);
     EXPECT_EQ(shown.findChildren<QPlainTextEdit*>().size(), 1);
     shown.close();
 }
@@ -246,8 +246,6 @@ TEST_F(HelpWindowTest, IsAModelessSizeableWindowWithoutMaximise) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(help->minimumSize(), QSize(0, 0));
     EXPECT_EQ(help->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    EXPECT_EQ(help->edHelp, edHelp);
-    EXPECT_EQ(help->btClose, btClose);
     EXPECT_EQ(btClose->text(), u"Close"_s);
 }
 
