@@ -33,7 +33,8 @@ double DrawDynamicResistance(const Draw& draw) {
     return DrawFrom(kResistances, draw) / 100;
 }
 
-void Show(WindowAccess& window, std::string_view box, double value) {
+// A given value goes into its box as the program writes values it supplies.
+void WriteValue(WindowAccess& window, std::string_view box, double value) {
     window.SetText(box, ValueToText(value));
 }
 
@@ -43,17 +44,17 @@ void GenerateCompleteModelValue(int circuit, TCircuitValues& v, WindowAccess& wi
     switch (circuit) {
         case 1:
             v.rRDyn = DrawDynamicResistance(draw);
-            Show(window, "edComplete", v.rRDyn);
+            WriteValue(window, "edComplete", v.rRDyn);
             break;
         case 2:
             do {
                 v.rRDyn = DrawDynamicResistance(draw);
             } while (v.rRDyn > v.rR2 / 5);
-            Show(window, "edComplete", v.rRDyn);
+            WriteValue(window, "edComplete", v.rRDyn);
             break;
         case 3:
             v.rIRev = static_cast<double>(draw(11) + 10) / 10;
-            Show(window, "edComplete", v.rIRev);
+            WriteValue(window, "edComplete", v.rIRev);
             break;
         default:
             break;
@@ -74,10 +75,10 @@ void GenerateDiodeCircuit(int circuit, int model, std::string& diode, TCircuitVa
         }
     }
     diode = DrawMaterial(draw);
-    Show(window, "edVS", v.rVS);
-    Show(window, "edR1", v.rR1);
+    WriteValue(window, "edVS", v.rVS);
+    WriteValue(window, "edR1", v.rR1);
     if (circuit == 2) {
-        Show(window, "edR2", v.rR2);
+        WriteValue(window, "edR2", v.rR2);
     }
     window.SetText("laDiode", diode);
     if (model == kModelComplete) {
@@ -94,11 +95,11 @@ void GenerateZenerCircuit(TCircuitValues& v, WindowAccess& window, const Draw& d
     } while (!(v.rVS2 > v.rVS1 && v.rVS1 > v.rVL));
     v.rIL = static_cast<double>(draw(21) + 10) / 10;
     v.rIZ1 = static_cast<double>(draw(11) + 5) / 10;
-    Show(window, "edVS", v.rVS1);
-    Show(window, "edVS2", v.rVS2);
-    Show(window, "edVLamp", v.rVL);
-    Show(window, "edILamp", v.rIL);
-    Show(window, "edIDVS1", v.rIZ1);
+    WriteValue(window, "edVS", v.rVS1);
+    WriteValue(window, "edVS2", v.rVS2);
+    WriteValue(window, "edVLamp", v.rVL);
+    WriteValue(window, "edILamp", v.rIL);
+    WriteValue(window, "edIDVS1", v.rIZ1);
 }
 
 // A source voltage above the breakdown voltage but at most ten times it, whose resistor voltage
@@ -117,9 +118,9 @@ void GenerateBreakdownCircuit(std::string& diode, TCircuitValues& v, WindowAcces
         v.rID = (draw(20) + 1) * 0.5;
     } while (!IsFairBreakdownProblem(v.rVS, v.rPIV, v.rID));
     window.SetText("laDiode", diode);
-    Show(window, "edVS2", v.rPIV);
-    Show(window, "edVS", v.rVS);
-    Show(window, "edID", v.rID);
+    WriteValue(window, "edVS2", v.rPIV);
+    WriteValue(window, "edVS", v.rVS);
+    WriteValue(window, "edID", v.rID);
 }
 
 }  // namespace

@@ -11,10 +11,11 @@
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
 #include "circuits/validation.h"
-#include "diodes/controls.h"
+#include "diodes/captions.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
 #include "shell/invalid_data.h"
+#include "shell/utf8.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ struct Result {
     double value;
 };
 
-// Each value is written the moment it is formatted, in the order given.
+// The values are formatted and written in the order given. Every value of one call is computed
+// before the call, though: a fault in computing one of them (an overflow in MilliAmperes) writes
+// none of that call's values.
 void WriteResults(std::initializer_list<Result> results) {
     for (const Result& result : results) {
         result.box->setText(FromUtf8(circuits::ResultToText(result.value)));
@@ -70,7 +73,9 @@ void TfDiodes::showResults() {
         WriteResults({{edR1, v.rR1}, {edVD, v.rVD}, {edVR, v.rVR}});
     } else {
         WriteResults({{edVD, v.rVD}, {edVR, v.rVR}});
-        // The currents are held in amperes and shown in milliamperes.
+        // The currents are held in amperes and shown in milliamperes. Each current has a call of
+        // its own: an overflow of MilliAmperes must keep the results already written, VD and VR
+        // and, when only IR overflows, ID. One call for both would compute both first and lose ID.
         SetCaption(laUID, QStringLiteral("mA"));
         SetCaption(laUIR, QStringLiteral("mA"));
         WriteResults({{edID, MilliAmperes(v.rID)}});

@@ -11,11 +11,12 @@
 // and the given quantities before a new layout. Every change of a caption goes through
 // SetCaption, so a label always has the size of its text and a screen reader names each box after
 // its label. mCircuitCalcClick (New calculation) asks the selection dialog fData for a choice and,
-// after "Select", takes its circuit, material and breakdown voltage, then ClearValues and SetupCircuit;
-// mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws the circuit and
-// writes the given boxes) and SetupCircuit in the exercise layout. The settings items only change
-// iModel or aExercises and call ShowDescription; the help items have the help window fHelp show a
-// text file. The main window owns the dialog and the help window, created with it and hidden.
+// after "Select", takes its circuit, material and breakdown voltage, then ClearValues and
+// SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws
+// the circuit and writes the given boxes) and SetupCircuit in the exercise layout. The settings
+// items only change iModel or aExercises and call ShowDescription; the help items have the help
+// window fHelp show a text file. The main window owns the dialog and the help window, created with
+// it and hidden.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the

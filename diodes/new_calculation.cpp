@@ -7,9 +7,9 @@
 #include <string>
 
 #include "circuits/number_text.h"
-#include "diodes/controls.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
+#include "shell/utf8.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "diodes/controls.h"
 #include "diodes/tests/layout_expectations.h"
 #include "diodes/tests/program_windows_fixture.h"
 #include "diodes/tests/true_results.h"
 #include "shell/error_report.h"
+#include "shell/utf8.h"
 
 namespace diodes_test {
 

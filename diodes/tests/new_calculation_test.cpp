@@ -6,9 +6,9 @@
 #include <QPixmap>
 
 #include "circuits/circuit_problem.h"
-#include "diodes/controls.h"
 #include "diodes/tests/program_windows_fixture.h"
 #include "shell/error_report.h"
+#include "shell/utf8.h"
 
 namespace diodes_test {
 
