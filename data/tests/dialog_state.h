@@ -5,7 +5,7 @@
 #include <array>
 #include <iosfwd>
 
-#include "tests/gui_support/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 
 class TfData;
 

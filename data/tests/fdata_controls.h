@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "data/fdata.h"
-#include "tests/gui_support/named_control.h"
+#include "tests/support/named_control.h"
 
 struct FDataControls {
     explicit FDataControls(TfData& fData) {

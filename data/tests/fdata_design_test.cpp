@@ -11,9 +11,12 @@
 
 #include "data/fdata.h"
 #include "data/tests/fdata_controls.h"
-#include "data/tests/table_rows.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
+using test_support::RowName;
 
 // A control's caption, text, or its items joined by "|".
 QString CaptionOf(const QWidget* control) {
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignedControl{"edDiodePIV", {555, 208, 80, 31}, ""},
         DesignedControl{"btCancel", {472, 280, 94, 31}, "Cancel"},
         DesignedControl{"btSelect", {589, 280, 94, 31}, "Select"}),
-    RowName<DesignedControl>);
+    RowName());
 
 TEST(FDataDesign, WindowIsAFixedDialogWithoutTitleBarButtons) {
     BuiltDialog fData;
@@ -106,8 +109,7 @@ TEST(FDataDesign, WindowIsAFixedDialogWithoutTitleBarButtons) {
           Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint}) {
         EXPECT_FALSE(flags.testFlag(button)) << "title-bar button " << button;
     }
-    EXPECT_TRUE(fData.ui.btSelect->isDefault());
-    EXPECT_FALSE(fData.ui.btCancel->isDefault());
+    // That Return presses "Select" is FDataTest.ReturnPressesSelect.
 }
 
 TEST(FDataDesign, ControlsStartInTheirDesignedState) {
@@ -145,6 +147,8 @@ TEST(FDataDesign, ControlsStartInTheirDesignedState) {
     }
 }
 
+// Guards the start-up figure: bench/startup.sh times bench_startup_program, which creates the
+// dialog as the program does, against a bare main window.
 TEST(FDataDesign, ControlsAreBuiltAtTheFirstShowingAndKeptAfterIt) {
     TfData fData;
     EXPECT_TRUE(fData.findChildren<QWidget*>().isEmpty());

@@ -15,10 +15,13 @@
 #include "data/fdata.h"
 #include "data/tests/dialog_state.h"
 #include "data/tests/fdata_controls.h"
-#include "data/tests/table_rows.h"
-#include "tests/gui_support/dialog_driver.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
+using test_support::RowName;
 
 // Item indexes of the lists.
 constexpr int kCustom = 0;
@@ -147,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(EachCircuit, FDataDiodeControls, testing::Values(
     ControlsRow{"Circuit5CatalogueCopiesItsPIV", k1N4004, 5, nullptr,
                 "cobDiodeType laDiodeMaterial cobDiodeMaterial laDiodePIV cobDiodePIV",
                 "400 V", "400 V"}),
-    RowName<ControlsRow>);
+    RowName());
 // clang-format on
 
 TEST_F(FDataTest, CatalogueTypeFixesTheMaterial) {
@@ -262,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PIVRow{"Germanium400", kGermanium, "400", nullptr, Answer::None},
                     PIVRow{"Germanium401Yes", kGermanium, "401", kGermaniumQuestion, Answer::Yes},
                     PIVRow{"Germanium401No", kGermanium, "401", kGermaniumQuestion, Answer::No}),
-    RowName<PIVRow>);
+    RowName());
 
 // A PIV that is no positive number: "Invalid data", and the dialog stays as it was.
 struct PIVTextRow {
@@ -293,7 +296,7 @@ TEST_P(FDataInvalidPIV, ShowsInvalidDataAndKeepsTheDialog) {
 INSTANTIATE_TEST_SUITE_P(NotPositive, FDataInvalidPIV,
                          testing::Values(PIVTextRow{"Empty", ""}, PIVTextRow{"Zero", "0"},
                                          PIVTextRow{"Negative", "-5"}),
-                         RowName<PIVTextRow>);
+                         RowName());
 
 // A PIV text that is not a number ends "Select" with the general error report.
 using FDataNotANumber = DialogTestWithRows<PIVTextRow>;
@@ -322,7 +325,7 @@ TEST_P(FDataNotANumber, GoesToTheErrorReportAndKeepsTheDialog) {
 INSTANTIATE_TEST_SUITE_P(Texts, FDataNotANumber,
                          testing::Values(PIVTextRow{"Word", "abc"}, PIVTextRow{"Blanks", "   "},
                                          PIVTextRow{"WithUnit", "75 V"}),
-                         RowName<PIVTextRow>);
+                         RowName());
 
 // What choose() hands back: the choice of an opening that "Select" closed, nothing after "Cancel".
 struct ChoiceRow {
@@ -371,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Openings, FDataChoice, testing::Values(
     ChoiceRow{"Circuit5CatalogueListText", 5, k1N4004, kSilicon, nullptr, true, "Si", "400 V"},
     ChoiceRow{"Circuit5CustomTyped", 5, kCustom, kGermanium, " 75", true, "Ge", " 75"},
     ChoiceRow{"Cancelled", 2, kCustom, kGermanium, nullptr, false, "", ""}),
-    RowName<ChoiceRow>);
+    RowName());
 // clang-format on
 
 TEST_F(FDataTest, CopiedListTextStaysForCustomUntilAPlainNumberIsTyped) {
@@ -488,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
         CancelRow{"AnswerNoThenCancel", During::AnswerNo, Closer::CancelButton, "1001"},
         CancelRow{"AnswerNoThenEscape", During::AnswerNo, Closer::EscapeKey, "1001"},
         CancelRow{"InvalidDataThenCancel", During::InvalidData, Closer::CancelButton, "0"}),
-    RowName<CancelRow>);
+    RowName());
 
 // A catalogue type chosen outside circuit 5 never selected a PIV item; "Cancel" after a visit to
 // circuit 5 leaves the list without one again, and no list handler puts one back.

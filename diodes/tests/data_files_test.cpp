@@ -14,8 +14,8 @@
 #include "diodes/tests/layout_expectations.h"
 #include "diodes/tests/program_windows_fixture.h"
 #include "diodes/tests/true_results.h"
-#include "shell/error_report.h"
 #include "shell/utf8.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -87,7 +87,7 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
     }
 
     static QString Unreadable(const QString& file) {
-        return quorvane::ErrorReportText("Unable to open file \"" + file + '"');
+        return "Unable to open file \"" + file + "\"." + kReportTail;
     }
 
     // Runs what reads the file: the report comes exactly when the file is broken, and only then.

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "diodes/tests/program_windows_fixture.h"
-#include "help/help_file.h"
+#include "tests/support/files.h"
 
 namespace diodes_test {
 
@@ -113,11 +113,14 @@ TEST_F(KeyboardTest, CtrlEStartsAnExerciseAlsoWhereTheEditBoxClaimsTheKey) {
 }
 
 TEST_F(KeyboardTest, F1ShowsTheProgramHelp) {
+    const ScratchWorkingDirectory folder;
+    ASSERT_TRUE(folder.entered());
+    WriteFile("help1.txt", "Electronics help\n");
+    WriteFile("help2.txt", "Program help\nsecond line\n");
     window.edVS->setFocus();
     press(Qt::Key_F1);
     EXPECT_TRUE(fHelp.isVisible());
-    EXPECT_EQ(helpUi.edHelp->toPlainText(),
-              quorvane::ReadHelpLines(QStringLiteral("help2.txt")).join(u'\n'));
+    EXPECT_EQ(helpUi.edHelp->toPlainText(), "Program help\nsecond line");
     fHelp.close();
 }
 

@@ -2,7 +2,7 @@
 // dialog comes back in the main window with it, and one typed with a decimal point is no number.
 
 #include "diodes/tests/program_windows_fixture.h"
-#include "shell/error_report.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -24,7 +24,7 @@ TEST_F(NewCalculationRegionalTest, BreakdownVoltageWithADecimalPointIsNoNumber) 
         const BoxSeen report = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Error"),
                                                  PressButton(QMessageBox::Ok));
         EXPECT_TRUE(report.ran);
-        EXPECT_EQ(report.text, quorvane::ErrorReportText("\"75.5\" is an invalid float"));
+        EXPECT_EQ(report.text, "\"75.5\" is an invalid float." + kReportTail);
         EXPECT_TRUE(fData.isVisible());
         ClickExpectingNoBox(ui.btCancel);
     });

@@ -7,8 +7,8 @@
 
 #include "circuits/circuit_problem.h"
 #include "diodes/tests/program_windows_fixture.h"
-#include "shell/error_report.h"
 #include "shell/utf8.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -229,7 +229,7 @@ TEST_F(NewCalculationCommandTest, BreakdownVoltageThatIsNoNumberGoesToTheErrorRe
     newCalculation(DialogChoice{5, "Custom", "Germanium", "50"});
     ASSERT_TRUE(report.ran());
 
-    EXPECT_EQ(report.text, quorvane::ErrorReportText("\"50V\" is an invalid float"));
+    EXPECT_EQ(report.text, "\"50V\" is an invalid float." + kReportTail);
     EXPECT_EQ(window.sMode, "calc");
     EXPECT_EQ(window.iCircuit, 5);
     EXPECT_EQ(window.sDiode, "Ge");

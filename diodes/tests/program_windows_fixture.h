@@ -19,7 +19,7 @@
 #include "diodes/tests/menu_clicks.h"
 #include "help/fhelp.h"
 #include "help/tests/fhelp_controls.h"
-#include "tests/gui_support/dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 
 namespace diodes_test {
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+// The controls left for their first use guard the start-up figure of bench/startup.sh
+// (bench_startup_program against a bare main window).
 TEST(ProgramStartTest, ShowsTheMainWindowAndLeavesTheOtherTwoToTheirFirstUse) {
     ProgramWindows windows;
     EXPECT_TRUE(windows.fDiodes.isVisible());

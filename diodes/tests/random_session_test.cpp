@@ -56,34 +56,6 @@ std::string Readable(const QString& text) {
     return '"' + shown.toStdString() + '"';
 }
 
-// Clicks into the box and puts the text in as the user does: the whole text replaced (Ctrl+A,
-// Delete) or added at its end, then typed key by key or pasted from the clipboard.
-void EnterText(QLineEdit* box, const QString& text, bool replace, bool paste) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    if (replace) {
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-    } else {
-        QTest::keyClick(box, Qt::Key_End);
-    }
-    if (text.isEmpty()) {
-        return;
-    }
-    if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        return;
-    }
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(box, static_cast<char>(c.unicode()));
-        } else {
-            // A key of another keyboard layout: no key code Qt knows, only its text.
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 }  // namespace
 
 struct SessionRow {
@@ -290,7 +262,8 @@ class RandomSessionTest : public ProgramWindowsTest,
         const bool paste = !Typable(text) || draw(3) == 0;
         note(std::string(paste ? "paste " : "type ") + Readable(text) +
              (replace ? " into " : " after the text of ") + box->objectName().toStdString());
-        const auto seen = withWindowsAnswered([&] { EnterText(box, text, replace, paste); });
+        const auto seen = withWindowsAnswered(
+            [&] { EnterText(box, text, {.replace = replace, .paste = paste}); });
         expectOnly(seen, {}, 0);
         EXPECT_EQ(box->text(), box->isReadOnly() ? before : replace ? text : before + text);
     }

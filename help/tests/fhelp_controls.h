@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "help/fhelp.h"
-#include "tests/gui_support/named_control.h"
+#include "tests/support/named_control.h"
 
 struct FHelpControls {
     explicit FHelpControls(TfHelp& fHelp) {
