@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <initializer_list>
+#include <span>
 
+#include "circuits/result_sheet.h"
 #include "circuits/subscript.h"
 #include "diodes/captions.h"
 #include "diodes/fdiodes.h"
@@ -207,9 +209,16 @@ void TfDiodes::ShowDescription(int circuit, int model) {
     }
 }
 
+// Empties every box that some circuit's sheet names, given or result, and the given quantities.
 void TfDiodes::ClearValues() {
-    for (QLineEdit* box : {edVS, edVS2, edR1, edR2, edVLamp, edILamp, edComplete, edIDVS1}) {
-        box->clear();
+    for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
+        for (const std::span<const circuits::SheetEntry> sheet :
+             {circuits::GivenSheet(circuit, circuits::kModelComplete),
+              circuits::ResultSheet(circuit)}) {
+            for (const circuits::SheetEntry& entry : sheet) {
+                findChild<QLineEdit*>(FromUtf8(entry.box))->clear();
+            }
+        }
     }
     values.rVS = 0;
     values.rR1 = 0;
@@ -220,8 +229,5 @@ void TfDiodes::ClearValues() {
     values.rIZ1 = 0;
     values.rRDyn = 0;
     values.rIRev = 0;
-    for (QLineEdit* box : {edID, edIR, edVD, edVR, edIDVS1, edITVS1, edPZ}) {
-        box->clear();
-    }
     ClearPicture(imEval);
 }
