@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "circuit_pictures.h"
-#include "targets.h"
-#include "worked_solutions.h"
-#include "worksheet.h"
-#include "worksheet_file.h"
+#include "bench/targets.h"
+#include "circuits/worksheet.h"
+#include "worksheet/circuit_pictures.h"
+#include "worksheet/worked_solutions.h"
+#include "worksheet/worksheet_file.h"
 
 namespace {
 

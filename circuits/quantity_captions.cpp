@@ -1,8 +1,8 @@
-#include "quantity_captions.h"
+#include "circuits/quantity_captions.h"
 
 #include <array>
 
-#include "subscript.h"
+#include "circuits/subscript.h"
 
 namespace circuits {
 

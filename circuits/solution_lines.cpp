@@ -1,4 +1,4 @@
-#include "solution_lines.h"
+#include "circuits/solution_lines.h"
 
 namespace circuits {
 

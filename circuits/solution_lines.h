@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solution.h"
+#include "circuits/solution.h"
 
 namespace circuits {
 

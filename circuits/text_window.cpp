@@ -1,4 +1,4 @@
-#include "text_window.h"
+#include "circuits/text_window.h"
 
 namespace circuits {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "window_access.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 

@@ -1,15 +1,15 @@
-#include "worksheet.h"
+#include "circuits/worksheet.h"
 
 #include <array>
 #include <charconv>
 #include <functional>
 
-#include "exercise.h"
-#include "quantity_captions.h"
-#include "random_draw.h"
-#include "result_sheet.h"
-#include "solver.h"
-#include "text_window.h"
+#include "circuits/exercise.h"
+#include "circuits/quantity_captions.h"
+#include "circuits/random_draw.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/text_window.h"
 
 namespace circuits {
 

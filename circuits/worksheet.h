@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 namespace circuits {
 

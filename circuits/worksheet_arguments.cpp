@@ -1,4 +1,4 @@
-#include "worksheet_arguments.h"
+#include "circuits/worksheet_arguments.h"
 
 #include <charconv>
 #include <system_error>

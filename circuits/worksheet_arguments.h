@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "worksheet.h"
+#include "circuits/worksheet.h"
 
 namespace circuits {
 

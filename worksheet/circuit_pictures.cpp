@@ -1,8 +1,8 @@
-#include "circuit_pictures.h"
+#include "worksheet/circuit_pictures.h"
 
 #include <QDir>
 
-#include "error_report.h"
+#include "shell/error_report.h"
 
 namespace quorvane {
 

@@ -1,146 +1,32 @@
-#include "fworksheet.h"
+#include "worksheet/fworksheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
-#include "circuit_pictures.h"
-#include "error_report.h"
-#include "exercise.h"
-#include "worked_solutions.h"
-#include "worksheet_arguments.h"
-#include "worksheet_file.h"
+#include "circuits/exercise.h"
+#include "circuits/worksheet_arguments.h"
+#include "shell/error_report.h"
+#include "shell/message_box.h"
+#include "worksheet/circuit_pictures.h"
+#include "worksheet/worked_solutions.h"
+#include "worksheet/worksheet_file.h"
 
 namespace {
 
-template <typename Control>
-Control* Create(QWidget* parent, const char* name) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QLabel* CreateLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
-    auto* label = Create<QLabel>(parent, name);
-    label->setText(caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A refusal of the dialog: the error icon and one OK button.
 void ShowRefusal(QWidget* parent, const char* name, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QString::fromLatin1(name));
-    box.exec();
+    quorvane::ShowMessageBox(parent, {.title = title,
+                                      .text = text,
+                                      .icon = QMessageBox::Critical,
+                                      .buttons = QMessageBox::Ok,
+                                      .objectName = QString::fromLatin1(name)});
 }
 
 }  // namespace
-
-TfWorksheet::TfWorksheet(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("fWorksheet"));
-    setWindowTitle(QStringLiteral("Worksheet"));
-    setModal(true);
-}
-
-void TfWorksheet::ensureControls() {
-    if (controlsBuilt) {
-        return;
-    }
-    controlsBuilt = true;
-    createControls();
-    connectHandlers();
-}
-
-void TfWorksheet::setVisible(bool visible) {
-    if (visible) {
-        ensureControls();
-    }
-    QDialog::setVisible(visible);
-}
-
-void TfWorksheet::createControls() {
-    edWorksheetCount = Create<QSpinBox>(this, "edWorksheetCount");
-    edWorksheetCount->setRange(circuits::kWorksheetMinCount, circuits::kWorksheetMaxCount);
-    edWorksheetCount->setValue(circuits::WorksheetSettings().count);
-    laWorksheetCount = CreateLabel(this, "laWorksheetCount", QStringLiteral("Number of exercises"),
-                                   edWorksheetCount);
-
-    auto* circuitList = new QVBoxLayout;
-    static constexpr std::array<const char*, circuits::kCircuitCount + 1> kNames = {
-        "",
-        "cbWorksheetCircuit1",
-        "cbWorksheetCircuit2",
-        "cbWorksheetCircuit3",
-        "cbWorksheetCircuit4",
-        "cbWorksheetCircuit5"};
-    for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
-        QCheckBox*& box = cbWorksheetCircuit[static_cast<std::size_t>(circuit)];
-        box = Create<QCheckBox>(this, kNames[static_cast<std::size_t>(circuit)]);
-        box->setText(QStringLiteral("%1. ").arg(circuit) +
-                     FromUtf8(circuits::aCircuitTitles[static_cast<std::size_t>(circuit)]));
-        box->setChecked(true);
-        circuitList->addWidget(box);
-    }
-    laWorksheetCircuits =
-        CreateLabel(this, "laWorksheetCircuits", QStringLiteral("Circuits"), cbWorksheetCircuit[1]);
-
-    cobWorksheetModel = Create<QComboBox>(this, "cobWorksheetModel");
-    for (int model = circuits::kModelIdeal; model <= circuits::kModelComplete; ++model) {
-        cobWorksheetModel->addItem(
-            FromUtf8(circuits::aModelNames[static_cast<std::size_t>(model)]));
-    }
-    cobWorksheetModel->setCurrentIndex(circuits::kModelPractical - 1);
-    laWorksheetModel =
-        CreateLabel(this, "laWorksheetModel", QStringLiteral("Diode model"), cobWorksheetModel);
-
-    edWorksheetSeed = Create<QLineEdit>(this, "edWorksheetSeed");
-    edWorksheetSeed->setPlaceholderText(QStringLiteral("a new one"));
-    laWorksheetSeed = CreateLabel(this, "laWorksheetSeed", QStringLiteral("Seed"), edWorksheetSeed);
-
-    cbWorksheetKey = Create<QCheckBox>(this, "cbWorksheetKey");
-    cbWorksheetKey->setText(QStringLiteral("Answer key"));
-    cbWorksheetSolutions = Create<QCheckBox>(this, "cbWorksheetSolutions");
-    cbWorksheetSolutions->setText(QStringLiteral("Worked solutions in the key"));
-
-    btWorksheetSave = Create<QPushButton>(this, "btWorksheetSave");
-    btWorksheetSave->setText(QStringLiteral("Save PDF…"));
-    btWorksheetSave->setDefault(true);
-    btWorksheetCancel = Create<QPushButton>(this, "btWorksheetCancel");
-    btWorksheetCancel->setText(QStringLiteral("Cancel"));
-
-    auto* form = new QFormLayout;
-    form->addRow(laWorksheetCount, edWorksheetCount);
-    form->addRow(laWorksheetCircuits, circuitList);
-    form->addRow(laWorksheetModel, cobWorksheetModel);
-    form->addRow(laWorksheetSeed, edWorksheetSeed);
-    form->addRow(nullptr, cbWorksheetKey);
-    form->addRow(nullptr, cbWorksheetSolutions);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btWorksheetSave);
-    buttons->addWidget(btWorksheetCancel);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(form);
-    whole->addLayout(buttons);
-}
-
-void TfWorksheet::connectHandlers() {
-    connect(btWorksheetSave, &QPushButton::clicked, this, &TfWorksheet::btWorksheetSaveClick);
-    connect(btWorksheetCancel, &QPushButton::clicked, this, &TfWorksheet::reject);
-}
 
 void TfWorksheet::takeSettings(const circuits::ExerciseCircuits& circuits, int model) {
     ensureControls();

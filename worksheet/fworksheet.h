@@ -13,7 +13,8 @@
 #include <array>
 #include <functional>
 
-#include "worksheet.h"
+#include "circuits/worksheet.h"
+#include "shell/controls_on_first_use.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,14 +23,11 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-class TfWorksheet : public QDialog {
+class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     Q_OBJECT
 
   public:
     explicit TfWorksheet(QWidget* parent = nullptr);
-
-    void ensureControls();
-    void setVisible(bool visible) override;
     // The circuits and the model the dialog opens with: those of the main window's settings.
     void takeSettings(const circuits::ExerciseCircuits& circuits, int model);
 
@@ -56,6 +54,9 @@ class TfWorksheet : public QDialog {
     void btWorksheetSaveClick();
 
   private:
+    // The designed window and its controls (fworksheet_design.cpp).
+    void buildControls() override;
+    void createWindow();
     void createControls();
     void connectHandlers();
     // The settings as the controls hold them, or the reason they cannot make a sheet; the message
@@ -64,6 +65,4 @@ class TfWorksheet : public QDialog {
     QString askFileNameByDialog();
     // Writes the sheet, showing the progress when it takes long; true when the file was written.
     bool writeSheet(const circuits::WorksheetSettings& settings, const QString& fileName);
-
-    bool controlsBuilt = false;
 };

@@ -1,7 +1,7 @@
-#include "worked_solutions.h"
+#include "worksheet/worked_solutions.h"
 
-#include "solution.h"
-#include "solution_lines.h"
+#include "circuits/solution.h"
+#include "circuits/solution_lines.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 // Where a worksheet's worked solutions come from: the program's own solution builder, written out
 // as plain lines.
 
-#include "worksheet.h"
+#include "circuits/worksheet.h"
 
 namespace quorvane {
 

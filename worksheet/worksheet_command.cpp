@@ -1,4 +1,4 @@
-#include "worksheet_command.h"
+#include "worksheet/worksheet_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "circuit_pictures.h"
-#include "error_report.h"
-#include "regional_settings.h"
-#include "worked_solutions.h"
-#include "worksheet_arguments.h"
-#include "worksheet_file.h"
+#include "circuits/worksheet_arguments.h"
+#include "shell/error_report.h"
+#include "shell/regional_settings.h"
+#include "worksheet/circuit_pictures.h"
+#include "worksheet/worked_solutions.h"
+#include "worksheet/worksheet_file.h"
 
 namespace quorvane {
 

@@ -1,11 +1,11 @@
-#include "worksheet_file.h"
+#include "worksheet/worksheet_file.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "circuit_pictures.h"
+#include "worksheet/circuit_pictures.h"
 
 namespace quorvane {
 

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "worksheet.h"
-#include "worksheet_painter.h"
+#include "circuits/worksheet.h"
+#include "worksheet/worksheet_painter.h"
 
 namespace quorvane {
 

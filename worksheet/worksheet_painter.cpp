@@ -1,8 +1,9 @@
-#include "worksheet_painter.h"
+#include "worksheet/worksheet_painter.h"
 
 #include <QPdfWriter>
 
-#include "circuit_pictures.h"
+#include "shell/utf8.h"
+#include "worksheet/circuit_pictures.h"
 
 namespace quorvane {
 
@@ -22,10 +23,6 @@ constexpr double kKeyLineHeight = 14;
 constexpr double kTextColumn = 250;      // left edge of the values beside the picture
 constexpr double kAnswerLineFrom = 160;  // from the text column: where the answer is written
 constexpr double kAnswerLineTo = 250;
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont SheetFont(double points, bool bold = false, bool italic = false) {
     QFont font(QStringLiteral("DejaVu Sans"));

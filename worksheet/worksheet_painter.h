@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <functional>
 
-#include "worksheet.h"
+#include "circuits/worksheet.h"
 
 class QPdfWriter;
 

@@ -1,8 +1,8 @@
-#include "quantity_captions.h"
+#include "circuits/quantity_captions.h"
 
 #include <gtest/gtest.h>
 
-#include "result_sheet.h"
+#include "circuits/result_sheet.h"
 
 namespace {
 

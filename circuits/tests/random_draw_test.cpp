@@ -1,11 +1,11 @@
-#include "random_draw.h"
+#include "circuits/random_draw.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "record_fields.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solution_lines.h"
+#include "circuits/solution_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "solver.h"
+#include "circuits/solver.h"
 
 namespace {
 

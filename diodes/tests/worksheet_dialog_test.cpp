@@ -8,12 +8,12 @@
 #include <QProgressDialog>
 #include <QSpinBox>
 
-#include "dialog_driver.h"
-#include "fworksheet.h"
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
-#include "pdf_text.h"
-#include "sheet_files.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
+#include "tests/support/dialog_driver.h"
+#include "worksheet/fworksheet.h"
+#include "worksheet/tests/pdf_text.h"
+#include "worksheet/tests/sheet_files.h"
 
 namespace diodes_test {
 
@@ -21,7 +21,7 @@ class WorksheetDialogTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        dialog = window.worksheetDialog();
+        dialog = &window.fWorksheet;
         dialog->askFileName = [this] {
             ++fileNamesAsked;
             return fileName;

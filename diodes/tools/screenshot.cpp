@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "fdiodes.h"
-#include "number_text.h"
-#include "regional_settings.h"
+#include "circuits/number_text.h"
+#include "diodes/fdiodes.h"
+#include "shell/regional_settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pdf_text.h"
+#include "worksheet/tests/pdf_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "sheet_files.h"
+#include "worksheet/tests/sheet_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
-#include "circuit_pictures.h"
+#include "worksheet/circuit_pictures.h"
 
 circuits::WorksheetSettings SheetSettings(int count, int model, std::uint64_t seed, bool key) {
     circuits::WorksheetSettings settings;
@@ -32,8 +32,4 @@ QString SheetFiles::write(const circuits::WorksheetSettings& settings, const QSt
 
 QStringList SheetFiles::files() const {
     return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

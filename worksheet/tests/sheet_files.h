@@ -5,8 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "worksheet.h"
-#include "worksheet_file.h"
+#include "circuits/worksheet.h"
+#include "shell/utf8.h"
+#include "worksheet/worksheet_file.h"
 
 circuits::WorksheetSettings SheetSettings(int count, int model, std::uint64_t seed, bool key);
 
@@ -23,5 +24,3 @@ class SheetFiles {
   private:
     QTemporaryDir dir_;
 };
-
-QString FromUtf8(const std::string& text);

@@ -8,11 +8,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include "pdf_text.h"
-#include "qstring_printer.h"
-#include "sheet_files.h"
-#include "worked_solutions.h"
-#include "worksheet_command.h"
+#include "tests/support/qstring_printer.h"
+#include "worksheet/tests/pdf_text.h"
+#include "worksheet/tests/sheet_files.h"
+#include "worksheet/worked_solutions.h"
+#include "worksheet/worksheet_command.h"
 
 namespace {
 

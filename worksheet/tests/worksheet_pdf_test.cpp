@@ -9,19 +9,19 @@
 #include <functional>
 #include <map>
 
-#include "circuit_pictures.h"
-#include "error_report.h"
-#include "exercise.h"
-#include "number_text.h"
-#include "pdf_text.h"
-#include "qstring_printer.h"
-#include "quantity_captions.h"
-#include "random_draw.h"
-#include "result_sheet.h"
-#include "sheet_files.h"
-#include "solver.h"
-#include "text_window.h"
-#include "worked_solutions.h"
+#include "circuits/exercise.h"
+#include "circuits/number_text.h"
+#include "circuits/quantity_captions.h"
+#include "circuits/random_draw.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/text_window.h"
+#include "shell/error_report.h"
+#include "tests/support/qstring_printer.h"
+#include "worksheet/circuit_pictures.h"
+#include "worksheet/tests/pdf_text.h"
+#include "worksheet/tests/sheet_files.h"
+#include "worksheet/worked_solutions.h"
 
 namespace {
 
