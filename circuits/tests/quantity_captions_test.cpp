@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "circuits/result_sheet.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 // Every quantity a circuit shows, given or asked, under every model, has a caption: a sheet line
 // without one would print a bare number.
@@ -49,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"BreakdownVoltage", 5, "PIV", "Breakdown voltage VD"},
                     CaptionCase{"ReverseCurrent", 3, "IRev", "Diode reverse current"},
                     CaptionCase{"UnknownSymbol", 1, "XY", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "circuits/tests/record_fields.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 // Hands out the words of a script and counts how many were taken.
 class ScriptedWords {
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundedCase{"TenRejectsZeroToFive", 10, {0, 3, 5, 6}, 6, 4},
                     BoundedCase{"PowerOfTwoRejectsNothing", 16, {0}, 0, 1},
                     BoundedCase{"OneAlwaysZero", 1, {kLargest}, 0, 1}),
-    RowName());
+    test_support::RowName());
 
 // The first draws of one seed, pinned: a change of the engine or of the mapping onto 0..n-1
 // would give other exercises for the seeds that teachers have printed.

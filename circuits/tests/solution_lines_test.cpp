@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "circuits/solver.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct LinesCase {
     const char* name;
@@ -75,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Minimum resistance: R = VR / IMax = 250 V / 2 A = 125.000 Ω",
                    "The diode is taken to conduct in breakdown, at VD = PIV = 50 V: R is the least "
                    "resistance that keeps the current at IMax = 2 A or below."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 // The exact solution of circuit 2 under the complete model ends with how far each shown value
 // lies from it.

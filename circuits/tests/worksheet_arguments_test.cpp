@@ -1,4 +1,5 @@
 #include "circuits/worksheet_arguments.h"
+#include "tests/support/table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using circuits::ExerciseCircuits;
 
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, WorksheetCountTest,
                                          CountCase{"Empty", "", 0}, CountCase{"Decimal", "2.5", 0},
                                          CountCase{"TrailingBlank", "5 ", 0},
                                          CountCase{"Huge", "99999999999999999999", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 struct CircuitsCase {
     const char* name;
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CircuitsCase{"TrailingComma", "1,2,", false, {}},
                     CircuitsCase{"Blank", "1, 2", false, {}},
                     CircuitsCase{"Word", "all", false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(WorksheetCircuits, EmptyListHasItsOwnReason) {
     ExerciseCircuits circuits{};

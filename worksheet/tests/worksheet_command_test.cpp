@@ -9,12 +9,15 @@
 #include <QProcessEnvironment>
 
 #include "tests/support/qstring_printer.h"
+#include "tests/support/table_rows.h"
 #include "worksheet/tests/pdf_text.h"
 #include "worksheet/tests/sheet_files.h"
 #include "worksheet/worked_solutions.h"
 #include "worksheet/worksheet_command.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct ProgramRun {
     int exitCode = -1;
@@ -152,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("--worksheet")},
                      QStringLiteral("Missing value after '--worksheet'."),
                      true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST_F(WorksheetCommand, UnwritablePlaceExitsOneWithTheReason) {
     const QString target = files.path(QStringLiteral("no such folder/sheet.pdf"));
@@ -285,6 +288,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"Help", {"--help"}, true},
                     CommandLineCase{"ShortHelp", {"-h"}, true},
                     CommandLineCase{"Version", {"-v"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace
