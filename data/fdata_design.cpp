@@ -21,6 +21,9 @@ constexpr Qt::WindowFlags kDialogBorder =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 constexpr int kFontPixels = 17;
+// The main window's narrowed width (DefaultFont), which keeps every caption inside its designed
+// rectangle.
+constexpr int kFontStretch = 83;
 constexpr int kListItemHeight = 23;
 
 // Qt's list popups size their items from the style; the design gives every item one height.
@@ -108,6 +111,7 @@ void TfData::createWindow() {
     // The character height of the design is the font's pixel size; the controls inherit it.
     QFont font = this->font();
     font.setPixelSize(kFontPixels);
+    font.setStretch(kFontStretch);
     setFont(font);
 }
 

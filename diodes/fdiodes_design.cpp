@@ -28,13 +28,17 @@ constexpr GridHalf kRight{888, 1084, 1190};
 constexpr int kEditWidth = 100;
 constexpr int kEditHeight = 31;
 
-// The common sans fonts of Linux desktops are wider than the font the window was designed with;
-// at the design's heights the longer captions of the grid would run under the edit boxes. A
-// semi-condensed width keeps every caption clear of its box.
+// The common sans fonts of Linux desktops are wider than the font the windows were designed with;
+// at the design's heights the longer captions of the grid would run under the edit boxes, and
+// those of the selection dialog past their designed rectangles. Semi-condensed (87) is still
+// 1 to 5 pixels too wide for the dialog ("Circuit:" takes 54.3 of its 53 pixels); 83 leaves
+// every caption of both windows a pixel to spare.
+constexpr int kDesignStretch = 83;
+
 QFont DefaultFont(const QFont& base) {
     QFont font = base;
     font.setPixelSize(kDefaultFontPixels);
-    font.setStretch(QFont::SemiCondensed);
+    font.setStretch(kDesignStretch);
     return font;
 }
 

@@ -342,7 +342,7 @@ void AddDialogRows(std::vector<FitRow>& rows) {
             test.newCalculation([&test, &choice, &check] {
                 test.pick(choice);
                 check(&test.fData);
-                ClickExpectingNoBox(test.fData.btCancel);
+                ClickExpectingNoBox(test.fData.findChild<QPushButton*>(QStringLiteral("btCancel")));
             });
         };
     };
