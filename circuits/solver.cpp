@@ -4,8 +4,6 @@
 
 namespace circuits {
 
-namespace {
-
 bool IsSimpleModel(int model) {
     return model == kModelIdeal || model == kModelPractical;
 }
@@ -16,8 +14,6 @@ double ForwardVoltage(int model, std::string_view diode) {
     }
     return diode == kSilicon ? 0.7 : 0.3;
 }
-
-}  // namespace
 
 // Each result goes into its out-value at once and later steps read it back from there, so a
 // fault leaves the results computed before it in place.
