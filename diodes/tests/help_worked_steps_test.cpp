@@ -23,6 +23,7 @@
 #include "number_text.h"
 #include "qstring_printer.h"
 #include "solver.h"
+#include "thevenin.h"
 
 namespace diodes_test {
 
@@ -408,6 +409,22 @@ TEST(HelpTwoPassDifferenceTest, ExactAnswersAreMarkedWrongAsTheHelpSays) {
     const double large = wrongShare(false);
     EXPECT_GT(large, 0);
     EXPECT_LT(large, 0.01);
+}
+
+// The exact solution the help teaches is the core's exact solution of circuit 2.
+TEST(HelpExactSolutionTest, IsTheCoresExactSolution) {
+    for (const Circuit2Exercise& e : {Circuit2Exercise{10, 1000, 1000, 10, kSilicon},
+                                      Circuit2Exercise{7, 43, 75, 15, kSilicon}}) {
+        const Exact taught = Thevenin(e.VS, e.R1, e.R2, e.RDyn, e.VF);
+        const circuits::TheveninSolution core =
+            circuits::SolveCircuit2Exact(e.VS, e.R1, e.R2, e.VF, e.RDyn);
+        EXPECT_DOUBLE_EQ(core.VTh, taught.VTh);
+        EXPECT_DOUBLE_EQ(core.RTh, taught.RTh);
+        EXPECT_DOUBLE_EQ(core.ID, taught.ID);
+        EXPECT_DOUBLE_EQ(core.VD, taught.VD);
+        EXPECT_DOUBLE_EQ(core.VR, taught.VR1);
+        EXPECT_DOUBLE_EQ(core.IR, taught.IR1);
+    }
 }
 
 // "Typed as answers to this exercise, all four exact values are marked wrong"; one at a time.
