@@ -1,7 +1,7 @@
-#include "answer_review.h"
+#include "circuits/answer_review.h"
 
-#include "marks.h"
-#include "number_text.h"
+#include "circuits/marks.h"
+#include "circuits/number_text.h"
 
 namespace circuits {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "circuit_problem.h"
-#include "result_sheet.h"
-#include "slips.h"
-#include "window_access.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/result_sheet.h"
+#include "circuits/slips.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 

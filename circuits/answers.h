@@ -1,8 +1,8 @@
 #pragma once
 // Marks the answers typed into the result boxes of an exercise against the solver's results.
 
-#include "circuit_problem.h"
-#include "window_access.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 

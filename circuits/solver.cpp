@@ -1,6 +1,6 @@
-#include "solver.h"
+#include "circuits/solver.h"
 
-#include "arithmetic.h"
+#include "circuits/arithmetic.h"
 
 namespace circuits {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 namespace circuits {
 

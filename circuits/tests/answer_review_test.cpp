@@ -1,13 +1,13 @@
-#include "answer_review.h"
+#include "circuits/answer_review.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "answers.h"
-#include "number_text.h"
-#include "solved_problems.h"
+#include "circuits/answers.h"
+#include "circuits/number_text.h"
+#include "circuits/tests/solved_problems.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "formula_text.h"
+#include "circuits/formula_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "record_fields.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

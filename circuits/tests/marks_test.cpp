@@ -1,4 +1,4 @@
-#include "marks.h"
+#include "circuits/marks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "answers.h"
-#include "arithmetic.h"
-#include "number_text.h"
-#include "solved_problems.h"
+#include "circuits/answers.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/tests/solved_problems.h"
 
 namespace {
 

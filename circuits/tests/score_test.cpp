@@ -1,10 +1,10 @@
-#include "score.h"
+#include "circuits/score.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "record_fields.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

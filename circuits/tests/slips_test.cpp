@@ -1,4 +1,4 @@
-#include "slips.h"
+#include "circuits/slips.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "marks.h"
-#include "number_text.h"
-#include "solved_problems.h"
+#include "circuits/marks.h"
+#include "circuits/number_text.h"
+#include "circuits/tests/solved_problems.h"
 
 namespace {
 

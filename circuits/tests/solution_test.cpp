@@ -1,4 +1,4 @@
-#include "solution.h"
+#include "circuits/solution.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic.h"
-#include "number_text.h"
-#include "result_sheet.h"
-#include "solved_problems.h"
-#include "thevenin.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
+#include "circuits/tests/solved_problems.h"
+#include "circuits/thevenin.h"
 
 namespace {
 

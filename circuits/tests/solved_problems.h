@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "circuit_problem.h"
-#include "exercise.h"
-#include "fake_window.h"
-#include "random_draw.h"
-#include "record_fields.h"
-#include "solver.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/exercise.h"
+#include "circuits/random_draw.h"
+#include "circuits/solver.h"
+#include "circuits/tests/fake_window.h"
+#include "circuits/tests/record_fields.h"
 
 struct SolvedProblem {
     int circuit = 0;

@@ -19,9 +19,9 @@
 #include <functional>
 #include <vector>
 
-#include "designed_windows.h"
-#include "fhelp.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/designed_windows.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "help/fhelp.h"
 
 namespace diodes_test {
 

@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "answers.h"
-#include "help_file.h"
-#include "main_window_fixture.h"
-#include "number_text.h"
-#include "qstring_printer.h"
-#include "solver.h"
-#include "thevenin.h"
+#include "circuits/answers.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "circuits/thevenin.h"
+#include "help/help_file.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/table_rows.h"
 
 namespace diodes_test {
 
@@ -265,7 +265,7 @@ TEST_P(HelpWorkedStepsTest, EveryWorkedLineShowsTheComputedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, HelpWorkedStepsTest, testing::ValuesIn(WorkedExamples()),
-                         RowName());
+                         test_support::RowName());
 
 // A worked line added to the help text without a step here would go unchecked.
 TEST(HelpWorkedStepsTableTest, CoversEveryWorkedLineOfTheHelpText) {

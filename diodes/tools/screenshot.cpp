@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "fdata.h"
-#include "fdiodes.h"
-#include "number_text.h"
-#include "regional_settings.h"
+#include "circuits/number_text.h"
+#include "data/fdata.h"
+#include "diodes/fdiodes.h"
+#include "shell/regional_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "regional_settings.h"
+#include "shell/regional_settings.h"
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {

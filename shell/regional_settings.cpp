@@ -1,8 +1,8 @@
-#include "regional_settings.h"
+#include "shell/regional_settings.h"
 
 #include <QLocale>
 
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 namespace quorvane {
 

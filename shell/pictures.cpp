@@ -1,9 +1,9 @@
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QLabel>
 #include <QPixmap>
 
-#include "error_report.h"
+#include "shell/error_report.h"
 
 void LoadPicture(QLabel* box, const QString& fileName, const QString& description) {
     QPixmap picture;

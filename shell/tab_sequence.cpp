@@ -1,4 +1,4 @@
-#include "tab_sequence.h"
+#include "shell/tab_sequence.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "error_report.h"
+#include "shell/error_report.h"
 
-#include <QMessageBox>
 #include <cstdlib>
 #include <exception>
 
-#include "number_text.h"
+#include "circuits/number_text.h"
+#include "shell/message_box.h"
 
 namespace quorvane {
 
@@ -23,11 +23,14 @@ QString ErrorReportText(const QString& message) {
 }
 
 void ShowErrorReport(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ErrorReportText(message),
-                    QMessageBox::Ok | QMessageBox::Abort, parent);
-    box.setObjectName(QStringLiteral("msgErrorReport"));
-    box.setDefaultButton(QMessageBox::Ok);
-    if (box.exec() == QMessageBox::Abort) {
+    const QMessageBox::StandardButton chosen =
+        ShowMessageBox(parent, {.title = QStringLiteral("Error"),
+                                .text = ErrorReportText(message),
+                                .icon = QMessageBox::Critical,
+                                .buttons = QMessageBox::Ok | QMessageBox::Abort,
+                                .defaultButton = QMessageBox::Ok,
+                                .objectName = QStringLiteral("msgErrorReport")});
+    if (chosen == QMessageBox::Abort) {
         // "Kill the program": no cleanup that could itself fail on corrupted state.
         std::_Exit(EXIT_FAILURE);
     }
