@@ -24,7 +24,10 @@ constexpr int kCaptionLeft = 16;
 constexpr int kControlLeft = 188;
 constexpr int kBoxWidth = 364;
 constexpr int kRowHeight = 30;
-constexpr int kCircuitTop = 56;
+constexpr int kCircuitTop = 60;
+constexpr int kBoxHeight = 31;  // as the main window's edit boxes
+// The spin box's own edit box, inside its frame and arrows, needs two pixels more.
+constexpr int kSpinBoxHeight = 33;
 
 constexpr std::array<const char*, circuits::kCircuitCount + 1> kCircuitBoxNames = {
     "",
@@ -59,17 +62,17 @@ void TfWorksheet::createWindow() {
     setObjectName(QStringLiteral("fWorksheet"));
     setWindowTitle(QStringLiteral("Worksheet"));
     setModal(true);
-    setFixedSize(568, 418);
+    setFixedSize(568, 426);
     setFont(quorvane::DesignFont(font()));
 }
 
 // Created in the order of the tab sequence, which Qt follows.
 void TfWorksheet::createControls() {
     edWorksheetCount =
-        CreateControl<QSpinBox>(this, "edWorksheetCount", {kControlLeft, 16, 80, 28});
+        CreateControl<QSpinBox>(this, "edWorksheetCount", {kControlLeft, 14, 80, kSpinBoxHeight});
     edWorksheetCount->setRange(circuits::kWorksheetMinCount, circuits::kWorksheetMaxCount);
     edWorksheetCount->setValue(circuits::WorksheetSettings().count);
-    laWorksheetCount = CreateCaption(this, "laWorksheetCount", 20,
+    laWorksheetCount = CreateCaption(this, "laWorksheetCount", 21,
                                      QStringLiteral("Number of exercises"), edWorksheetCount);
 
     for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
@@ -84,31 +87,31 @@ void TfWorksheet::createControls() {
                                         QStringLiteral("Circuits"), cbWorksheetCircuit[1]);
 
     cobWorksheetModel =
-        CreateControl<QComboBox>(this, "cobWorksheetModel", {kControlLeft, 216, 140, 28});
+        CreateControl<QComboBox>(this, "cobWorksheetModel", {kControlLeft, 216, 140, kBoxHeight});
     for (int model = circuits::kModelIdeal; model <= circuits::kModelComplete; ++model) {
         cobWorksheetModel->addItem(
             FromUtf8(circuits::aModelNames[static_cast<std::size_t>(model)]));
     }
     cobWorksheetModel->setCurrentIndex(circuits::kModelPractical - 1);
-    laWorksheetModel = CreateCaption(this, "laWorksheetModel", 220, QStringLiteral("Diode model"),
+    laWorksheetModel = CreateCaption(this, "laWorksheetModel", 221, QStringLiteral("Diode model"),
                                      cobWorksheetModel);
 
     edWorksheetSeed =
-        CreateControl<QLineEdit>(this, "edWorksheetSeed", {kControlLeft, 256, 220, 28});
+        CreateControl<QLineEdit>(this, "edWorksheetSeed", {kControlLeft, 256, 220, kBoxHeight});
     edWorksheetSeed->setPlaceholderText(QStringLiteral("a new one"));
     laWorksheetSeed =
-        CreateCaption(this, "laWorksheetSeed", 260, QStringLiteral("Seed"), edWorksheetSeed);
+        CreateCaption(this, "laWorksheetSeed", 261, QStringLiteral("Seed"), edWorksheetSeed);
 
     cbWorksheetKey = CreateCaptioned<QCheckBox>(
-        this, "cbWorksheetKey", {kControlLeft, 296, kBoxWidth, 26}, QStringLiteral("Answer key"));
+        this, "cbWorksheetKey", {kControlLeft, 300, kBoxWidth, 26}, QStringLiteral("Answer key"));
     cbWorksheetSolutions =
-        CreateCaptioned<QCheckBox>(this, "cbWorksheetSolutions", {kControlLeft, 326, kBoxWidth, 26},
+        CreateCaptioned<QCheckBox>(this, "cbWorksheetSolutions", {kControlLeft, 330, kBoxWidth, 26},
                                    QStringLiteral("Worked solutions in the key"));
 
-    btWorksheetSave = CreateCaptioned<QPushButton>(this, "btWorksheetSave", {332, 372, 112, 31},
+    btWorksheetSave = CreateCaptioned<QPushButton>(this, "btWorksheetSave", {332, 380, 112, 31},
                                                    QStringLiteral("Save PDF…"));
     btWorksheetSave->setDefault(true);
-    btWorksheetCancel = CreateCaptioned<QPushButton>(this, "btWorksheetCancel", {452, 372, 100, 31},
+    btWorksheetCancel = CreateCaptioned<QPushButton>(this, "btWorksheetCancel", {452, 380, 100, 31},
                                                      QStringLiteral("Cancel"));
 }
 

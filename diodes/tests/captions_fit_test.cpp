@@ -362,6 +362,16 @@ void AddOtherWindowRows(std::vector<FitRow>& rows) {
                         check(&test.fHelp);
                         test.fHelp.close();
                     }});
+    rows.push_back({"WorksheetDialog", [](CaptionsFitTest& test, const auto& check) {
+                        TfWorksheet& dialog = test.window.fWorksheet;
+                        UseDialog(
+                            dialog, [&test] { test.chooseMenuItem(test.window.mStudyWorksheet); },
+                            [&dialog, &check] {
+                                check(&dialog);
+                                ClickExpectingNoBox(dialog.findChild<QPushButton*>(
+                                    QStringLiteral("btWorksheetCancel")));
+                            });
+                    }});
     rows.push_back({"AboutBox", [](CaptionsFitTest& test, const auto& check) {
                         test.checkBox(
                             kAboutBox, [&test] { test.chooseMenuItem(test.window.mHelpAbout); },
