@@ -10,14 +10,14 @@ bool IsSimpleModel(int model) {
     return model == kModelIdeal || model == kModelPractical;
 }
 
+}  // namespace
+
 double ForwardVoltage(int model, std::string_view diode) {
     if (model == kModelIdeal) {
         return 0;
     }
     return diode == kSilicon ? 0.7 : 0.3;
 }
-
-}  // namespace
 
 // Each result goes into its out-value at once and later steps read it back from there, so a
 // fault leaves the results computed before it in place.

@@ -9,6 +9,10 @@
 
 namespace circuits {
 
+// The diode's forward voltage VF: 0 under the ideal model, else 0.7 V for exactly "Si" and 0.3 V
+// for any other material text.
+double ForwardVoltage(int model, std::string_view diode);
+
 void CalcCircuit1(int model, std::string_view diode, double VS, double R, double RDyn, double& VD,
                   double& VR, double& ID, double& IR);
 void CalcCircuit2(int model, std::string_view diode, double VS, double R1, double R2, double RDyn,
