@@ -13,8 +13,6 @@ namespace circuits {
 
 namespace {
 
-constexpr double kTolerance = 0.001;
-
 struct AnswerBox {
     std::string_view box;
     double TCircuitValues::*result;
@@ -47,10 +45,6 @@ constexpr std::array<AnswerBox, 3> kBreakdownBoxes = {{
 }};
 constexpr std::array<std::size_t, 3> kBreakdownComparisons = {2, 0, 1};
 
-bool IsWithinTolerance(double result, double answer) {
-    return Less(std::fabs(Sub(result, answer)), kTolerance);
-}
-
 bool CheckSheet(std::span<const AnswerBox> boxes, std::span<const std::size_t> comparisons,
                 const TCircuitValues& values, const WindowAccess& window) {
     // Every box is read before the first comparison, so a text that is not a number is reported
@@ -69,6 +63,10 @@ bool CheckSheet(std::span<const AnswerBox> boxes, std::span<const std::size_t> c
 }
 
 }  // namespace
+
+bool IsWithinTolerance(double result, double answer) {
+    return Less(std::fabs(Sub(result, answer)), kAnswerTolerance);
+}
 
 bool CheckAnswers(int circuit, const TCircuitValues& values, const WindowAccess& window) {
     switch (circuit) {

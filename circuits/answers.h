@@ -11,4 +11,11 @@ namespace circuits {
 // number throws ConversionError even when an earlier answer is already wrong.
 bool CheckAnswers(int circuit, const TCircuitValues& values, const WindowAccess& window);
 
+// The tolerance of one comparison, in the record's units.
+inline constexpr double kAnswerTolerance = 0.001;
+
+// One comparison of the check: the answer, in the record's unit, lies strictly within the
+// tolerance of the result. A difference that is not a number raises ArithmeticError.
+bool IsWithinTolerance(double result, double answer);
+
 }  // namespace circuits

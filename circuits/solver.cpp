@@ -4,13 +4,9 @@
 
 namespace circuits {
 
-namespace {
-
 bool IsSimpleModel(int model) {
     return model == kModelIdeal || model == kModelPractical;
 }
-
-}  // namespace
 
 double ForwardVoltage(int model, std::string_view diode) {
     if (model == kModelIdeal) {

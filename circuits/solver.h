@@ -13,6 +13,9 @@ namespace circuits {
 // for any other material text.
 double ForwardVoltage(int model, std::string_view diode);
 
+// The ideal and the practical model; every other model number is solved as the complete model.
+bool IsSimpleModel(int model);
+
 void CalcCircuit1(int model, std::string_view diode, double VS, double R, double RDyn, double& VD,
                   double& VR, double& ID, double& IR);
 void CalcCircuit2(int model, std::string_view diode, double VS, double R1, double R2, double RDyn,
