@@ -1,4 +1,4 @@
-#include "formula_text.h"
+#include "circuits/formula_text.h"
 
 namespace circuits {
 

@@ -1,9 +1,9 @@
-#include "marks.h"
+#include "circuits/marks.h"
 
 #include <cmath>
 
-#include "answers.h"
-#include "number_text.h"
+#include "circuits/answers.h"
+#include "circuits/number_text.h"
 
 namespace circuits {
 

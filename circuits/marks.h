@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "circuit_problem.h"
-#include "result_sheet.h"
-#include "window_access.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/result_sheet.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 

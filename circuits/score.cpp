@@ -1,4 +1,4 @@
-#include "score.h"
+#include "circuits/score.h"
 
 namespace circuits {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 namespace circuits {
 

@@ -1,14 +1,14 @@
-#include "slips.h"
+#include "circuits/slips.h"
 
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "answers.h"
-#include "arithmetic.h"
-#include "marks.h"
-#include "number_text.h"
-#include "solver.h"
+#include "circuits/answers.h"
+#include "circuits/arithmetic.h"
+#include "circuits/marks.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
 
 namespace circuits {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "circuit_problem.h"
-#include "formula_text.h"
-#include "result_sheet.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/formula_text.h"
+#include "circuits/result_sheet.h"
 
 namespace circuits {
 

@@ -1,14 +1,14 @@
-#include "solution.h"
+#include "circuits/solution.h"
 
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "arithmetic.h"
-#include "number_text.h"
-#include "result_sheet.h"
-#include "solver.h"
-#include "thevenin.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/thevenin.h"
 
 namespace circuits {
 

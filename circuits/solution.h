@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "circuit_problem.h"
-#include "formula_text.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/formula_text.h"
 
 namespace circuits {
 
