@@ -8,6 +8,7 @@
 
 #include "shell/error_report.h"
 #include "shell/window_flags.h"
+#include "solution/fsolution.h"
 
 TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fDiodes"));
@@ -18,11 +19,15 @@ TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     createShortcuts();
     createTabSequence();
     connectHandlers();
+    createStudyAids();
     // The client area below the menu bar is 1223 × 420.
     move(184, 116);
     resize(1223, 420 + mMenu->sizeHint().height());
     FormCreate();
 }
+
+// Out of line, where the solution window's class is complete.
+TfDiodes::~TfDiodes() = default;
 
 void TfDiodes::attachWindows(TfData* data, TfHelp* help) {
     fData = data;

@@ -27,15 +27,19 @@
 // handler where it happened and shows the general error report.
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "circuits/circuit_problem.h"
 #include "circuits/random_draw.h"
+#include "circuits/score.h"
 #include "diodes/window_boxes.h"
 #include "shell/tab_sequence.h"
+#include "solution/solved_problem.h"
 
+class AnswerMarks;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -46,12 +50,14 @@ class QPlainTextEdit;
 class QPushButton;
 class TfData;
 class TfHelp;
+class TfSolution;
 
 class TfDiodes : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit TfDiodes(QWidget* parent = nullptr);
+    ~TfDiodes() override;
 
     // The selection dialog and the help window are created after the main window; it reaches
     // them through these pointers.
@@ -79,6 +85,9 @@ class TfDiodes : public QMainWindow {
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+    void mStudySolutionClick();
+    // A click on the evaluation picture opens the solution, when there is one.
+    void imEvalClick();
 
     // State.
     std::string sMode;
@@ -92,6 +101,15 @@ class TfDiodes : public QMainWindow {
 
     TfData* fData = nullptr;
     TfHelp* fHelp = nullptr;
+
+    // What there is to study: the problem whose solution can be shown (none at start, after a
+    // new layout, during an exercise before "Answer" and after a failed calculation), and the
+    // run's score. The solution window is created when the solution is first asked for.
+    std::optional<SolvedProblem> solvedProblem;
+    circuits::RunScore runScore;
+    std::unique_ptr<TfSolution> fSolution;
+    // The ticks and crosses beside the answer boxes after "Answer".
+    AnswerMarks* answerMarks = nullptr;
 
     // Controls outside the value grid.
     QLabel* StaticText1 = nullptr;
@@ -167,6 +185,8 @@ class TfDiodes : public QMainWindow {
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
     QAction* mHelpAbout = nullptr;
+    QMenu* mStudy = nullptr;
+    QAction* mStudySolution = nullptr;
 
     // The tab sequence of the window's focusable controls.
     TabSequence tabSequence;
@@ -183,8 +203,11 @@ class TfDiodes : public QMainWindow {
     void createValueGrid();
     void createMenus();
     void createShortcuts();
+    void createStudyMenu();
+    QAction* addStudyItem(const char* name, const QString& caption, void (TfDiodes::*handler)());
     void createTabSequence();
     void connectHandlers();
+    void createStudyAids();
 
     // Steps of SetupCircuit.
     void resetGrid();
@@ -199,5 +222,12 @@ class TfDiodes : public QMainWindow {
 
     // Bodies of the settings handlers.
     void chooseModel(int model);
+
+    // What an answer or a calculation leaves to study.
+    void showAnswerFeedback(bool right);
+    void rememberCalculation();
+    void clearStudyFeedback();
+    void setSolvedProblem(std::optional<SolvedProblem> problem);
+
     void toggleExerciseCircuit(int circuit, QAction* circuitItem);
 };

@@ -211,10 +211,28 @@ void TfDiodes::createMenus() {
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
 
+    createStudyMenu();
+
     mHelp = AddMenu(mMenu, "mHelp", QStringLiteral("Help"));
     mHelpElectronics = AddItem(mHelp, "mHelpElectronics", QStringLiteral("Electronics help"));
     mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Program help"));
     mHelpAbout = AddItem(mHelp, "mHelpAbout", QStringLiteral("About"));
+}
+
+// Between "Settings" and "Help"; one line per item: its name, its caption and its handler.
+void TfDiodes::createStudyMenu() {
+    mStudy = AddMenu(mMenu, "mStudy", QStringLiteral("Study"));
+    mStudySolution =
+        addStudyItem("mStudySolution", QStringLiteral("Solution"), &TfDiodes::mStudySolutionClick);
+    // Nothing has been answered or calculated yet.
+    mStudySolution->setEnabled(false);
+}
+
+QAction* TfDiodes::addStudyItem(const char* name, const QString& caption,
+                                void (TfDiodes::*handler)()) {
+    QAction* item = AddItem(mStudy, name, caption);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
 }
 
 void TfDiodes::createTabSequence() {
