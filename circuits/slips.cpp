@@ -60,103 +60,74 @@ Values OtherMaterial(int circuit, int model, std::string_view diode, const TCirc
     return SolvedAs(circuit, model, diode == kSilicon ? kGermanium : kSilicon, values);
 }
 
-// The number of amperes typed into a box that asks for mA, read there as mA.
-Values CurrentInAmperes(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (!IsDiodeCircuit(circuit)) {
+// The solver's results with one change, where the slip can happen at all.
+template <typename Change>
+Values Changed(bool applies, const TCircuitValues& values, Change change) {
+    if (!applies) {
         return std::nullopt;
     }
     TCircuitValues v = values;
-    v.rID = Div(v.rID, 1000);
-    v.rIR = Div(v.rIR, 1000);
+    change(v);
     return v;
+}
+
+// The number of amperes typed into a box that asks for mA, read there as mA.
+Values CurrentInAmperes(int circuit, int, std::string_view, const TCircuitValues& values) {
+    return Changed(IsDiodeCircuit(circuit), values, [](TCircuitValues& v) {
+        v.rID = Div(v.rID, 1000);
+        v.rIR = Div(v.rIR, 1000);
+    });
 }
 
 // The number of milliamperes typed into a box that asks for A.
 Values CurrentInMilliamperes(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit != 4) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    v.rIT1 = Mul(v.rIT1, 1000);
-    v.rIZ2 = Mul(v.rIZ2, 1000);
-    v.rIT2 = Mul(v.rIT2, 1000);
-    return v;
+    return Changed(circuit == 4, values, [](TCircuitValues& v) {
+        v.rIT1 = Mul(v.rIT1, 1000);
+        v.rIZ2 = Mul(v.rIZ2, 1000);
+        v.rIT2 = Mul(v.rIT2, 1000);
+    });
 }
 
 Values VoltagesSwapped(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit == 4 || circuit < 1 || circuit > kCircuitCount) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    std::swap(v.rVD, v.rVR);
-    return v;
+    return Changed(IsDiodeCircuit(circuit) || circuit == 5, values,
+                   [](TCircuitValues& v) { std::swap(v.rVD, v.rVR); });
 }
 
 Values WithoutR2(int circuit, int model, std::string_view diode, const TCircuitValues& values) {
-    if (circuit != 2) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    CalcCircuit1(model, diode, v.rVS, v.rR1, v.rRDyn, v.rVD, v.rVR, v.rID, v.rIR);
-    return v;
+    return Changed(circuit == 2, values, [&](TCircuitValues& v) {
+        CalcCircuit1(model, diode, v.rVS, v.rR1, v.rRDyn, v.rVD, v.rVR, v.rID, v.rIR);
+    });
 }
 
 // Circuit 3 gives no dynamic resistance, so under the complete model a forward-biased reading
 // can only be the practical one.
 Values ReverseAsForward(int circuit, int model, std::string_view diode,
                         const TCircuitValues& values) {
-    if (circuit != 3) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
     const int forwardModel = model == kModelIdeal ? kModelIdeal : kModelPractical;
-    CalcCircuit1(forwardModel, diode, v.rVS, v.rR1, 0, v.rVD, v.rVR, v.rID, v.rIR);
-    return v;
+    return Changed(circuit == 3, values, [&](TCircuitValues& v) {
+        CalcCircuit1(forwardModel, diode, v.rVS, v.rR1, 0, v.rVD, v.rVR, v.rID, v.rIR);
+    });
 }
 
 Values IT1FromVS2(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit != 4) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    v.rIT1 = Div(Sub(v.rVS2, v.rVL), v.rR1);
-    return v;
+    return Changed(circuit == 4, values,
+                   [](TCircuitValues& v) { v.rIT1 = Div(Sub(v.rVS2, v.rVL), v.rR1); });
 }
 
 Values IZ2AsIT2(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit != 4) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    v.rIZ2 = v.rIT2;
-    return v;
+    return Changed(circuit == 4, values, [](TCircuitValues& v) { v.rIZ2 = v.rIT2; });
 }
 
 Values PZFromTotalCurrent(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit != 4) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    v.rPZ = Mul(v.rVL, v.rIT2);
-    return v;
+    return Changed(circuit == 4, values, [](TCircuitValues& v) { v.rPZ = Mul(v.rVL, v.rIT2); });
 }
 
 Values PZFromCurrentAtVS1(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit != 4) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    v.rPZ = Mul(v.rVL, v.rIZ1);
-    return v;
+    return Changed(circuit == 4, values, [](TCircuitValues& v) { v.rPZ = Mul(v.rVL, v.rIZ1); });
 }
 
 Values RWithoutPIV(int circuit, int, std::string_view, const TCircuitValues& values) {
-    if (circuit != 5) {
-        return std::nullopt;
-    }
-    TCircuitValues v = values;
-    v.rR1 = Div(v.rVS, v.rID);
-    return v;
+    return Changed(circuit == 5, values, [](TCircuitValues& v) { v.rR1 = Div(v.rVS, v.rID); });
 }
 
 constexpr std::array<std::string_view, 4> kDiodeResults = {"VD", "VR", "ID", "IR"};

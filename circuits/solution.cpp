@@ -109,21 +109,23 @@ Term Constant(double value) {
     return term;
 }
 
+const SheetEntry* ResultEntry(int circuit, std::string_view name) {
+    for (const SheetEntry& entry : ResultSheet(circuit)) {
+        if (entry.quantity == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 // The box and unit a result is shown in; a quantity without a box of its own is shown as its
 // kind is: the currents of circuits 1 to 3 in mA like ID, everything else in its record unit.
 SheetEntry DisplayOf(int circuit, std::string_view name) {
-    const auto sheet = ResultSheet(circuit);
-    for (const SheetEntry& entry : sheet) {
-        if (entry.quantity == name) {
-            return entry;
-        }
+    if (const SheetEntry* entry = ResultEntry(circuit, name)) {
+        return *entry;
     }
     if (circuit <= 3 && name.starts_with('I')) {
-        for (const SheetEntry& entry : sheet) {
-            if (entry.quantity == "ID") {
-                return entry;
-            }
-        }
+        return *ResultEntry(circuit, "ID");
     }
     return SheetEntry{name, "", nullptr, RecordUnit(name), 1};
 }
@@ -164,45 +166,27 @@ std::string_view MaterialName(std::string_view diode) {
 }
 
 // What each given value is, in words.
+constexpr std::pair<std::string_view, std::string_view> kGivenDescriptions[] = {
+    {"VS", "source voltage"},
+    {"R", "limiting resistance"},
+    {"R1", "resistance in series with the diode"},
+    {"R2", "resistance parallel to the diode"},
+    {"RDyn", "dynamic forward resistance of the diode"},
+    {"IRev", "reverse current of the diode"},
+    {"VS1", "minimum source voltage"},
+    {"VS2", "maximum source voltage"},
+    {"VL", "lamp voltage"},
+    {"IL", "lamp current"},
+    {"IZ1", "zener current at {VS1}"},
+    {"PIV", "breakdown voltage of the diode"},
+    {"IMax", "maximum circuit current"},
+};
+
 std::string GivenDescription(std::string_view name) {
-    if (name == "VS") {
-        return "source voltage";
-    }
-    if (name == "R") {
-        return "limiting resistance";
-    }
-    if (name == "R1") {
-        return "resistance in series with the diode";
-    }
-    if (name == "R2") {
-        return "resistance parallel to the diode";
-    }
-    if (name == "RDyn") {
-        return "dynamic forward resistance of the diode";
-    }
-    if (name == "IRev") {
-        return "reverse current of the diode";
-    }
-    if (name == "VS1") {
-        return "minimum source voltage";
-    }
-    if (name == "VS2") {
-        return "maximum source voltage";
-    }
-    if (name == "VL") {
-        return "lamp voltage";
-    }
-    if (name == "IL") {
-        return "lamp current";
-    }
-    if (name == "IZ1") {
-        return "zener current at {VS1}";
-    }
-    if (name == "PIV") {
-        return "breakdown voltage of the diode";
-    }
-    if (name == "IMax") {
-        return "maximum circuit current";
+    for (const auto& [given, description] : kGivenDescriptions) {
+        if (given == name) {
+            return std::string(description);
+        }
     }
     return "";
 }
@@ -333,15 +317,6 @@ void MarkShownSteps(int circuit, std::vector<SolutionStep>& steps) {
             }
         }
     }
-}
-
-const SheetEntry* ResultEntry(int circuit, std::string_view name) {
-    for (const SheetEntry& entry : ResultSheet(circuit)) {
-        if (entry.quantity == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 // A result as its box shows it, as a number of a sentence.

@@ -11,8 +11,8 @@ namespace diode_catalogue {
 
 // Item indexes of the type list and of the material list.
 inline constexpr std::int32_t kCustomType = 0;
-inline constexpr std::int32_t kSilicon = 0;
-inline constexpr std::int32_t kGermanium = 1;
+inline constexpr std::int32_t kSiliconItem = 0;
+inline constexpr std::int32_t kGermaniumItem = 1;
 
 inline const QString sSilicon = QStringLiteral("Silicon");
 inline const QString sGermanium = QStringLiteral("Germanium");
@@ -43,7 +43,7 @@ inline constexpr std::array<std::int32_t, 10> aPIVItemOfType{0, 3, 5, 6, 7, 0, 1
 
 // Types up to 1N4005 are silicon diodes, the later ones germanium; "Custom" starts as silicon.
 inline std::int32_t MaterialOfType(std::int32_t typeIndex) {
-    return typeIndex <= 5 ? kSilicon : kGermanium;
+    return typeIndex <= 5 ? kSiliconItem : kGermaniumItem;
 }
 
 inline std::int32_t PIVItemOfType(std::int32_t typeIndex) {

@@ -41,6 +41,30 @@ QString PIVQuestion(const QString& material, double rPIV) {
 
 }  // namespace
 
+std::optional<CircuitChoice> TfData::choose() {
+    exec();
+    if (sButton != QStringLiteral("select")) {
+        return std::nullopt;
+    }
+    return choice();
+}
+
+// The radio buttons are tested in the order 1 to 4; none of them on means circuit 5.
+CircuitChoice TfData::choice() const {
+    CircuitChoice chosen;
+    chosen.circuit = 5;
+    for (std::int32_t circuit = 1; circuit <= 4; ++circuit) {
+        if (circuitButton(circuit)->isChecked()) {
+            chosen.circuit = circuit;
+            break;
+        }
+    }
+    // "Silicon" gives "Si", "Germanium" "Ge".
+    chosen.diode = cobDiodeMaterial->currentText().left(2).toStdString();
+    chosen.breakdownVoltage = edDiodePIV->text().toStdString();
+    return chosen;
+}
+
 void TfData::FormCreate() {
     quorvane::RunGuarded(this, [this] { iCircuit = 1; });
 }

@@ -2,9 +2,8 @@
 // The circuit selection dialog fData: the user picks one of the five circuits, a diode (a
 // catalogue type or "Custom"), its material and, for circuit 5, its breakdown voltage (PIV).
 //
-// The main window shows the one dialog with exec() and, once it has returned, reads sButton
-// ("select" or "cancel"), the radio buttons, the text of cobDiodeMaterial and, for circuit 5, the
-// text of edDiodePIV. The dialog is created once and only shown and hidden, so its controls keep
+// The main window asks for a choice with choose(), which shows the dialog modally and hands back
+// what "Select" chose. The dialog is created once and only shown and hidden, so its controls keep
 // the last choice from one opening to the next. Each opening saves the state that "Cancel" (or
 // Escape) brings back; "Select" checks a typed PIV before it closes the dialog.
 
@@ -12,6 +11,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "shell/controls_on_first_use.h"
 
@@ -22,6 +23,16 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 
+// What the user chose in an opening that "Select" closed.
+struct CircuitChoice {
+    std::int32_t circuit = 1;  // 1 to 5
+    // "Si" or "Ge", the first two letters of the material; it means nothing for circuit 4.
+    std::string diode;
+    // Circuit 5 only: the breakdown voltage as the PIV box holds it, either the text of a list
+    // item such as "  50 V" or a typed number greater than 0.
+    std::string breakdownVoltage;
+};
+
 // The controls, their tab order and their handlers are built when the dialog is first shown.
 class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     Q_OBJECT
@@ -29,6 +40,23 @@ class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
   public:
     explicit TfData(QWidget* parent = nullptr);
 
+    // Shows the dialog modally and waits until it closes: the choice when "Select" closed it,
+    // nothing when "Cancel" (or Escape) did.
+    std::optional<CircuitChoice> choose();
+
+    // Circuit of the radio button last selected, 1 to 5; used inside the dialog only.
+    std::int32_t iCircuit = 1;
+    // How the dialog was last closed: "select", "cancel", or empty before the first closing.
+    QString sButton;
+
+  public slots:
+    // Escape, and a close request of the window system, act as the "Cancel" button.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -47,8 +75,6 @@ class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     QPushButton* btSelect = nullptr;
     QPushButton* btCancel = nullptr;
 
-    // Circuit of the radio button last selected, 1 to 5.
-    std::int32_t iCircuit = 1;
     // The state at the last opening, which "Cancel" brings back.
     std::int32_t iSavedDiodeType = 0;
     std::int32_t iSavedDiodeMaterial = 0;
@@ -56,17 +82,7 @@ class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     std::array<bool, 6> aSavedCircuits{};  // index 1 to 5 = circuit number; 0 unused
     bool bSavedPIVLabel = false;
     bool bSavedPIVEdit = false;
-    // How the dialog was last closed: "select", "cancel", or empty before the first closing.
-    QString sButton;
 
-  public slots:
-    // Escape, and a close request of the window system, act as the "Cancel" button.
-    void reject() override;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     // The designed window and its controls (fdata_design.cpp).
     void buildControls() override;
     void createWindow();
@@ -93,4 +109,5 @@ class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     bool confirmPIV(const QString& question);
     void closeDialog();
     QRadioButton* circuitButton(std::int32_t circuit) const;
+    CircuitChoice choice() const;
 };

@@ -114,7 +114,7 @@ void TfData::createControls() {
     laDiodeMaterial = NewCaptioned<QLabel>(this, "laDiodeMaterial", {288, 212, 62, 23},
                                            QStringLiteral("Material"));
     cobDiodeMaterial = NewPickList(this, "cobDiodeMaterial", {359, 208, 125, 31}, aDiodeMaterials);
-    cobDiodeMaterial->setCurrentIndex(kSilicon);
+    cobDiodeMaterial->setCurrentIndex(kSiliconItem);
 
     laDiodePIV =
         NewCaptioned<QLabel>(this, "laDiodePIV", {519, 212, 26, 23}, QStringLiteral("PIV"));

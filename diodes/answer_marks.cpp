@@ -11,8 +11,8 @@
 #include <string>
 
 #include "circuits/result_sheet.h"
-#include "diodes/controls.h"
 #include "shell/designed_controls.h"
+#include "shell/utf8.h"
 
 namespace {
 

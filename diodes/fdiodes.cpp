@@ -8,7 +8,6 @@
 
 #include "shell/error_report.h"
 #include "shell/window_flags.h"
-#include "solution/fsolution.h"
 
 TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fDiodes"));
@@ -24,14 +23,6 @@ TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     move(184, 116);
     resize(1223, 420 + mMenu->sizeHint().height());
     FormCreate();
-}
-
-// Out of line, where the solution window's class is complete.
-TfDiodes::~TfDiodes() = default;
-
-void TfDiodes::attachWindows(TfData* data, TfHelp* help) {
-    fData = data;
-    fHelp = help;
 }
 
 void TfDiodes::FormCreate() {

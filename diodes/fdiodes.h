@@ -10,12 +10,13 @@
 // boxes are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes
 // and the given quantities before a new layout. Every change of a caption goes through
 // SetCaption, so a label always has the size of its text and a screen reader names each box after
-// its label. mCircuitCalcClick (New calculation) shows the selection dialog fData and, after
-// "Select", takes its circuit, material and breakdown voltage, then ClearValues and SetupCircuit;
-// mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws the circuit and
-// writes the given boxes) and SetupCircuit in the exercise layout. The settings items only change
-// iModel or aExercises and call ShowDescription; the help items load a text into the help window
-// fHelp.
+// its label. mCircuitCalcClick (New calculation) asks the selection dialog fData for a choice and,
+// after "Select", takes its circuit, material and breakdown voltage, then ClearValues and
+// SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws
+// the circuit and writes the given boxes) and SetupCircuit in the exercise layout. The settings
+// items only change iModel or aExercises and call ShowDescription; the help items have the help
+// window fHelp show a text file. The main window owns the dialog and the help window, created with
+// it and hidden.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
@@ -27,7 +28,6 @@
 // handler where it happened and shows the general error report.
 
 #include <QMainWindow>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +35,11 @@
 #include "circuits/circuit_problem.h"
 #include "circuits/random_draw.h"
 #include "circuits/score.h"
+#include "data/fdata.h"
 #include "diodes/window_boxes.h"
+#include "help/fhelp.h"
 #include "shell/tab_sequence.h"
+#include "solution/fsolution.h"
 #include "solution/solved_problem.h"
 
 class AnswerMarks;
@@ -48,20 +51,12 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class TfData;
-class TfHelp;
-class TfSolution;
 
 class TfDiodes : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit TfDiodes(QWidget* parent = nullptr);
-    ~TfDiodes() override;
-
-    // The selection dialog and the help window are created after the main window; it reaches
-    // them through these pointers.
-    void attachWindows(TfData* data, TfHelp* help);
 
     // Layout routines.
     void SetupCircuit(std::string_view mode, int circuit, int model, std::string_view diode);
@@ -99,15 +94,17 @@ class TfDiodes : public QMainWindow {
     // Seeded once, in FormCreate.
     std::optional<circuits::RandomDraw> randomDraw;
 
-    TfData* fData = nullptr;
-    TfHelp* fHelp = nullptr;
+    // The windows it opens; their controls are built at their first use.
+    TfData fData;
+    TfHelp fHelp;
+
+    TfSolution fSolution;
 
     // What there is to study: the problem whose solution can be shown (none at start, after a
     // new layout, during an exercise before "Answer" and after a failed calculation), and the
-    // run's score. The solution window is created when the solution is first asked for.
+    // run's score.
     std::optional<SolvedProblem> solvedProblem;
     circuits::RunScore runScore;
-    std::unique_ptr<TfSolution> fSolution;
     // The ticks and crosses beside the answer boxes after "Answer".
     AnswerMarks* answerMarks = nullptr;
 

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "diodes/controls.h"
+#include "diodes/captions.h"
 #include "diodes/fdiodes.h"
+#include "diodes/screen_reader.h"
+#include "diodes/value_grid.h"
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
 
@@ -146,38 +148,39 @@ void TfDiodes::createControls() {
 void TfDiodes::createValueGrid() {
     QWidget* client = centralWidget();
     // Several quantities share a place; the layout routines show one of them.
-    CreateQuantity(client, kLeft, 168, laVS, "laVS", QStringLiteral("Source voltage VS"), edVS,
+    CreateQuantity(client, kLeft, kRow168, laVS, "laVS", QStringLiteral("Source voltage VS"), edVS,
                    "edVS", laUVS, "laUVS", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 168, laVS2, "laVS2", QStringLiteral("Max. source voltage VS2"),
-                   edVS2, "edVS2", laUVS2, "laUVS2", QStringLiteral("V"));
-    CreateQuantity(client, kLeft, 208, laR1, "laR1", QStringLiteral("Limiting resistance R"), edR1,
-                   "edR1", laUR1, "laUR1", QStringLiteral("Ω"));
-    CreateQuantity(client, kRight, 208, laR2, "laR2", QStringLiteral("Resistance R2"), edR2, "edR2",
-                   laUR2, "laUR2", QStringLiteral("Ω"));
-    CreateQuantity(client, kLeft, 208, laVLamp, "laVLamp", QStringLiteral("Lamp voltage VL"),
+    CreateQuantity(client, kRight, kRow168, laVS2, "laVS2",
+                   QStringLiteral("Max. source voltage VS2"), edVS2, "edVS2", laUVS2, "laUVS2",
+                   QStringLiteral("V"));
+    CreateQuantity(client, kLeft, kRow208, laR1, "laR1", QStringLiteral("Limiting resistance R"),
+                   edR1, "edR1", laUR1, "laUR1", QStringLiteral("Ω"));
+    CreateQuantity(client, kRight, kRow208, laR2, "laR2", QStringLiteral("Resistance R2"), edR2,
+                   "edR2", laUR2, "laUR2", QStringLiteral("Ω"));
+    CreateQuantity(client, kLeft, kRow208, laVLamp, "laVLamp", QStringLiteral("Lamp voltage VL"),
                    edVLamp, "edVLamp", laUVlamp, "laUVlamp", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 208, laILamp, "laILamp", QStringLiteral("Lamp current IL"),
+    CreateQuantity(client, kRight, kRow208, laILamp, "laILamp", QStringLiteral("Lamp current IL"),
                    edILamp, "edILamp", laUILamp, "laUILamp", QStringLiteral("A"));
-    CreateQuantity(client, kLeft, 248, laComplete, "laComplete",
+    CreateQuantity(client, kLeft, kRow248, laComplete, "laComplete",
                    QStringLiteral("Diode dyn. forw. resistance"), edComplete, "edComplete",
                    laUComplete, "laUComplete", QStringLiteral("Ω"));
-    CreateQuantity(client, kLeft, 248, laIDVS1, "laIDVS1",
+    CreateQuantity(client, kLeft, kRow248, laIDVS1, "laIDVS1",
                    QStringLiteral("Diode current IZ (VS=VS1)"), edIDVS1, "edIDVS1", laUIDVS1,
                    "laUIDVS1", QStringLiteral("A"));
-    CreateQuantity(client, kRight, 248, laITVS1, "laITVS1",
+    CreateQuantity(client, kRight, kRow248, laITVS1, "laITVS1",
                    QStringLiteral("Total current IT (VS=VS1)"), edITVS1, "edITVS1", laUITVS1,
                    "laUITVS1", QStringLiteral("A"));
-    CreateQuantity(client, kLeft, 288, laVD, "laVD", QStringLiteral("Diode voltage VD"), edVD,
+    CreateQuantity(client, kLeft, kRow288, laVD, "laVD", QStringLiteral("Diode voltage VD"), edVD,
                    "edVD", laUVD, "laUVD", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 288, laVR, "laVR", QStringLiteral("Resistance voltage VR"), edVR,
-                   "edVR", laUVR, "laUVR", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 288, laPZ, "laPZ", QStringLiteral("Diode power PZ"), edPZ,
+    CreateQuantity(client, kRight, kRow288, laVR, "laVR", QStringLiteral("Resistance voltage VR"),
+                   edVR, "edVR", laUVR, "laUVR", QStringLiteral("V"));
+    CreateQuantity(client, kRight, kRow288, laPZ, "laPZ", QStringLiteral("Diode power PZ"), edPZ,
                    "edPZ", laUPZ, "laUPZ", QStringLiteral("W"));
     SetBold(laPZ, true);
-    CreateQuantity(client, kLeft, 325, laID, "laID", QStringLiteral("Diode current ID"), edID,
+    CreateQuantity(client, kLeft, kRow325, laID, "laID", QStringLiteral("Diode current ID"), edID,
                    "edID", laUID, "laUID", QStringLiteral("mA"));
-    CreateQuantity(client, kRight, 325, laIR, "laIR", QStringLiteral("Resistance current IR"), edIR,
-                   "edIR", laUIR, "laUIR", QStringLiteral("mA"));
+    CreateQuantity(client, kRight, kRow325, laIR, "laIR", QStringLiteral("Resistance current IR"),
+                   edIR, "edIR", laUIR, "laUIR", QStringLiteral("mA"));
 }
 
 void TfDiodes::createMenus() {

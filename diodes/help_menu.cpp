@@ -1,35 +1,17 @@
 // The help menu: the two help texts in the help window, which stays open beside the main window,
 // and the About box.
 
-#include <QPlainTextEdit>
-
 #include "diodes/fdiodes.h"
 #include "help/fhelp.h"
 #include "shell/error_report.h"
 #include "shell/message_box.h"
 
-namespace {
-
-// The box is emptied first, so a file that cannot be read leaves it empty; the failure then ends
-// the handler before a hidden window would be shown.
-void ShowHelpText(TfHelp* fHelp, const QString& fileName) {
-    fHelp->ensureControls();
-    fHelp->edHelp->clear();
-    fHelp->LoadLinesFromFile(fileName);
-    // Not modal. An open window comes to the front.
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
-}
-
-}  // namespace
-
 void TfDiodes::mHelpElectronicsClick() {
-    quorvane::RunGuarded(this, [this] { ShowHelpText(fHelp, QStringLiteral("help1.txt")); });
+    quorvane::RunGuarded(this, [this] { fHelp.ShowFile(QStringLiteral("help1.txt")); });
 }
 
 void TfDiodes::mHelpHelpClick() {
-    quorvane::RunGuarded(this, [this] { ShowHelpText(fHelp, QStringLiteral("help2.txt")); });
+    quorvane::RunGuarded(this, [this] { fHelp.ShowFile(QStringLiteral("help2.txt")); });
 }
 
 void TfDiodes::mHelpAboutClick() {

@@ -1,5 +1,5 @@
-// Start-up: the three windows are created once, the main window first, and the program runs
-// until the main window is closed.
+// Start-up: the main window is created once, with the selection dialog and the help window that
+// it opens, and the program runs until the main window is closed.
 
 #include <QApplication>
 

@@ -7,6 +7,5 @@ ProgramWindows::RegionalSeparators::RegionalSeparators() {
 }
 
 ProgramWindows::ProgramWindows() {
-    fDiodes.attachWindows(&fData, &fHelp);
     fDiodes.show();
 }

@@ -13,7 +13,6 @@
 #include "diodes/answer_marks.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
-#include "solution/fsolution.h"
 
 namespace {
 
@@ -55,11 +54,8 @@ void TfDiodes::mStudySolutionClick() {
         if (!solvedProblem) {
             return;
         }
-        if (!fSolution) {
-            fSolution = std::make_unique<TfSolution>();
-        }
-        fSolution->ShowSolution(solvedProblem, runScore);
-        fSolution->OpenBeside(*this);
+        fSolution.ShowSolution(solvedProblem, runScore);
+        fSolution.OpenBeside(*this);
     });
 }
 
@@ -75,8 +71,8 @@ void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
     solvedProblem = std::move(problem);
     mStudySolution->setEnabled(solvedProblem.has_value());
     // An open window follows; a hidden one gets its page when it is opened again.
-    if (fSolution && fSolution->isVisible()) {
-        fSolution->ShowSolution(solvedProblem, runScore);
+    if (fSolution.isVisible()) {
+        fSolution.ShowSolution(solvedProblem, runScore);
     }
 }
 

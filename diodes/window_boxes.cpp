@@ -5,7 +5,8 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "diodes/controls.h"
+#include "diodes/captions.h"
+#include "shell/utf8.h"
 
 namespace {
 

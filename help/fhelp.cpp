@@ -75,6 +75,15 @@ void TfHelp::setTabOrderAsDesigned() {
     setTabOrder(btClose, edHelp);
 }
 
+void TfHelp::ShowFile(const QString& fileName) {
+    ensureControls();
+    edHelp->clear();
+    LoadLinesFromFile(fileName);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TfHelp::LoadLinesFromFile(const QString& fileName) {
     ensureControls();
     edHelp->setPlainText(quorvane::ReadHelpLines(fileName).join(u'\n'));

@@ -2,8 +2,8 @@
 // The help window fHelp: a read-only text box that shows one help text, and a Close button.
 //
 // It is created once, hidden, and afterwards only shown and hidden; closing it (its Close button
-// or the title bar's close) hides it and never destroys it. The main window's help items empty
-// edHelp, call LoadLinesFromFile and show the window without modality.
+// or the title bar's close) hides it and never destroys it. The main window's help items call
+// ShowFile.
 
 #include <QString>
 #include <QWidget>
@@ -20,8 +20,10 @@ class TfHelp : public quorvane::ControlsOnFirstUse<QWidget> {
   public:
     explicit TfHelp(QWidget* parent = nullptr);
 
-    QPlainTextEdit* edHelp = nullptr;
-    QPushButton* btClose = nullptr;
+    // Empties edHelp, loads the file into it and shows the window without modality; an open window
+    // comes to the front. A file that cannot be read leaves edHelp empty and throws FileOpenError
+    // before a hidden window would be shown.
+    void ShowFile(const QString& fileName);
 
     // Puts the lines of the file (named without directory: the working directory) into edHelp,
     // one line of the file to one line of the box, as plain text. Throws FileOpenError, leaving
@@ -29,6 +31,9 @@ class TfHelp : public quorvane::ControlsOnFirstUse<QWidget> {
     void LoadLinesFromFile(const QString& fileName);
 
   private:
+    QPlainTextEdit* edHelp = nullptr;
+    QPushButton* btClose = nullptr;
+
     void buildControls() override;
     void createWindow();
     void createControls();

@@ -3,9 +3,9 @@
 // of the problem on screen, the marks of an exercise's answers and the run's score, and a Close
 // button.
 //
-// The main window creates it when the solution is first asked for, and its controls are built
-// when it is first shown. It opens beside the main window, stays open while the user works on,
-// and is given a new page after each answer or calculation; closing it only hides it.
+// The main window creates it hidden, with itself; its controls are built when it is first shown. It
+// opens beside the main window, stays open while the user works on, and is given a new page after
+// each answer or calculation; closing it only hides it.
 
 #include <QWidget>
 #include <optional>

@@ -6,9 +6,9 @@
 #include <QPixmap>
 
 #include "circuits/circuit_problem.h"
-#include "diodes/controls.h"
 #include "diodes/tests/program_windows_fixture.h"
-#include "shell/error_report.h"
+#include "shell/utf8.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -151,7 +151,7 @@ TEST_F(NewCalculationCommandTest, CancelDuringACalculationChangesOnlyTheMode) {
 
     newCalculation([this] {
         pick({2, "1N34A", "", ""});
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 
     EXPECT_EQ(fData.sButton, "cancel");
@@ -175,7 +175,7 @@ TEST_F(NewCalculationCommandTest, CancelDuringAnExerciseLeavesTheExercise) {
 
     newCalculation([this] {
         pick({5, "1N60", "", ""});
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 
     EXPECT_EQ(window.sMode, "calc");
@@ -223,13 +223,13 @@ TEST_F(NewCalculationCommandTest, BreakdownVoltageThatIsNoNumberGoesToTheErrorRe
     const QStringList before = snapshot();
     QObject::connect(
         &fData, &QDialog::finished, &fData,
-        [this] { fData.edDiodePIV->setText(QStringLiteral("  50 VV")); }, Qt::SingleShotConnection);
+        [this] { ui.edDiodePIV->setText(QStringLiteral("  50 VV")); }, Qt::SingleShotConnection);
 
     ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
     newCalculation(DialogChoice{5, "Custom", "Germanium", "50"});
     ASSERT_TRUE(report.ran());
 
-    EXPECT_EQ(report.text, quorvane::ErrorReportText("\"50V\" is an invalid float"));
+    EXPECT_EQ(report.text, "\"50V\" is an invalid float." + kReportTail);
     EXPECT_EQ(window.sMode, "calc");
     EXPECT_EQ(window.iCircuit, 5);
     EXPECT_EQ(window.sDiode, "Ge");

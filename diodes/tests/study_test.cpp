@@ -76,9 +76,7 @@ class StudyTest : public ProgramWindowsTest {
     using ProgramWindowsTest::newCalculation;
 
     void TearDown() override {
-        if (window.fSolution) {
-            window.fSolution->close();
-        }
+        window.fSolution.close();
         ProgramWindowsTest::TearDown();
     }
 
@@ -122,13 +120,13 @@ class StudyTest : public ProgramWindowsTest {
         return names;
     }
 
-    bool solutionOpen() const { return window.fSolution && window.fSolution->isVisible(); }
+    bool solutionOpen() const { return window.fSolution.isVisible(); }
 
     QString solutionText() {
         if (!solutionOpen()) {
             return {};
         }
-        const auto* text = window.fSolution->findChild<QTextBrowser*>("edSolution");
+        const auto* text = window.fSolution.findChild<QTextBrowser*>("edSolution");
         EXPECT_NE(text, nullptr);
         return text != nullptr ? text->toPlainText() : QString();
     }
@@ -330,7 +328,7 @@ TEST_F(StudyTest, CancelledNewCalculationKeepsTheMarks) {
     exercisesOf(5);
     newExercise();
     answerRight();
-    newCalculation([this] { QTest::mouseClick(fData.btCancel, Qt::LeftButton); });
+    newCalculation([this] { QTest::mouseClick(ui.btCancel, Qt::LeftButton); });
     EXPECT_EQ(shownMarks(), QStringList({"imMarkR1", "imMarkVD", "imMarkVR"}));
     EXPECT_TRUE(window.mStudySolution->isEnabled());
 }

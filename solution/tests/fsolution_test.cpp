@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "tests/gui_support/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 
 #include "circuits/solver.h"
-#include "tests/gui_support/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "diodes/controls.h"
+#include "diodes/screen_reader.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QString>
 #include <QVariant>
 
 namespace {
@@ -22,7 +23,9 @@ QString SpokenUnit(const QString& unit) {
     return words.value(unit, unit);
 }
 
-void TellScreenReaders(const QLabel* label) {
+}  // namespace
+
+void AnnounceCaption(const QLabel* label) {
     if (QWidget* box = label->buddy()) {
         box->setAccessibleName(label->text());
     }
@@ -31,28 +34,9 @@ void TellScreenReaders(const QLabel* label) {
     }
 }
 
-}  // namespace
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void SetCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    label->adjustSize();
-    TellScreenReaders(label);
-}
-
-void SetBold(QLabel* label, bool bold) {
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(font);
-    label->adjustSize();
-}
-
 void LabelBox(QLabel* label, QWidget* box, QLabel* unit) {
     label->setBuddy(box);
     unit->setProperty(kUnitOf, QVariant::fromValue(static_cast<QObject*>(box)));
-    TellScreenReaders(label);
-    TellScreenReaders(unit);
+    AnnounceCaption(label);
+    AnnounceCaption(unit);
 }

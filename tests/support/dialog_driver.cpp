@@ -1,4 +1,4 @@
-#include "tests/gui_support/dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include "tests/support/typing.h"
 
 namespace {
 
@@ -64,10 +66,7 @@ void PickItem(QComboBox* list, int index) {
 }
 
 void TypeInto(QLineEdit* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    EnterText(box, text);
     EXPECT_EQ(box->text(), text);
 }
 
@@ -85,7 +84,7 @@ BoxSeen ClickAnsweringBox(QWidget& dialog, QAbstractButton* button, const QStrin
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << "the dialog was not activated again";
     }
-    return {box.ran(), box.text, box.icon, box.buttons, box.defaultButton};
+    return {box, box.ran()};
 }
 
 void PressKeyInDialog(QWidget& dialog, int key) {

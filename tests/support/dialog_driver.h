@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "tests/gui_support/modal_expectation.h"
+#include "tests/support/modal_expectation.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -31,7 +31,7 @@ void ClickRadio(QRadioButton* button);
 // picks it. Qt reports the pick as QComboBox::activated, once.
 void PickItem(QComboBox* list, int index);
 
-// Clicks into the edit box and replaces its text by typing.
+// Clicks into the edit box and replaces its text by typing; the box must then hold it.
 void TypeInto(QLineEdit* box, const QString& text);
 
 // Clicks a button that must not open any modal window. One that opens all the same is closed
@@ -39,12 +39,8 @@ void TypeInto(QLineEdit* box, const QString& text);
 void ClickExpectingNoBox(QAbstractButton* button);
 
 // What a message box showed, and whether it opened at all.
-struct BoxSeen {
+struct BoxSeen : ModalDescription {
     bool ran = false;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // Clicks a button of the dialog that opens the message box titled `title`, answers it with

@@ -1,4 +1,4 @@
-#include "tests/gui_support/modal_expectation.h"
+#include "tests/support/modal_expectation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,15 +28,7 @@ void ExpectModal::poll() {
     if (modal != nullptr && modal->isVisible() &&
         (modal->windowTitle() == expected_ || modal->objectName() == expected_)) {
         timer_.stop();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            if (box->defaultButton() != nullptr) {
-                defaultButton = box->standardButton(box->defaultButton());
-            }
-        }
+        static_cast<ModalDescription&>(*this) = Describe(modal);
         ran_ = true;
         action_(modal);
         return;

@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <functional>
 
-class ExpectModal {
+#include "tests/support/modal_description.h"
+
+// What the window showed is the description it inherits, filled in when the window opened.
+class ExpectModal : public ModalDescription {
   public:
     using Action = std::function<void(QWidget* window)>;
 
@@ -24,12 +27,6 @@ class ExpectModal {
 
     bool ran() const { return ran_; }
 
-    // What the message box showed, when the window was a QMessageBox.
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // The title of an unexpected modal window that was closed instead.
     QString unexpected;
 
