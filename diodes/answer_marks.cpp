@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "circuits/marks.h"
 #include "circuits/result_sheet.h"
 #include "shell/designed_controls.h"
 #include "shell/utf8.h"
@@ -102,18 +103,20 @@ QRect AnswerMarks::placeBeside(const circuits::SheetEntry& entry) const {
     return {unit->x(), unit->geometry().bottom() + 1, kMarkSize, kMarkSize};
 }
 
-void AnswerMarks::Show(std::span<const circuits::ValueMark> marks) {
+void AnswerMarks::Show(std::span<const circuits::AnswerReview> answers) {
     Clear();
     followClientArea();
-    for (const circuits::ValueMark& mark : marks) {
-        QLabel* label = markFor(mark.entry);
-        const QRect place = placeBeside(mark.entry);
+    for (const circuits::AnswerReview& answer : answers) {
+        QLabel* label = markFor(answer.entry);
+        const QRect place = placeBeside(answer.entry);
         if (label == nullptr || place.isNull()) {
             continue;
         }
         label->setGeometry(place);
-        label->setPixmap(MarkPicture(mark.right));
-        label->setAccessibleName(FromUtf8(circuits::MarkAccessibleName(mark)));
+        label->setPixmap(MarkPicture(answer.right));
+        // The name needs the quantity and the mark only.
+        label->setAccessibleName(
+            FromUtf8(circuits::MarkAccessibleName({answer.entry, 0, answer.right})));
         label->show();
     }
 }

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "circuits/marks.h"
+#include "circuits/answer_review.h"
 
 class QLabel;
 class QMainWindow;
@@ -19,8 +19,8 @@ class AnswerMarks : public QWidget {
   public:
     explicit AnswerMarks(QMainWindow* window);
 
-    // Shows one mark per entry beside the unit of its box, as the box stands now; hides the rest.
-    void Show(std::span<const circuits::ValueMark> marks);
+    // Shows one mark per answer beside the unit of its box, as the box stands now; hides the rest.
+    void Show(std::span<const circuits::AnswerReview> answers);
     void Clear();
 
     // Size of a mark and its distance from the end of its unit label.

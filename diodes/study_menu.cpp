@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "circuits/marks.h"
+#include "circuits/answer_review.h"
 #include "diodes/answer_marks.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
@@ -86,19 +86,15 @@ void TfDiodes::clearStudyFeedback() {
 // After the verdict: a mark per box by the check's own rule, the verdict counted once per
 // exercise, and the exercise with its answers for the solution window.
 void TfDiodes::showAnswerFeedback(bool right) {
-    const std::vector<circuits::ValueMark> marks =
-        circuits::MarkAnswers(iCircuit, values, windowBoxes);
-    answerMarks->Show(marks);
+    std::vector<circuits::AnswerReview> answers =
+        circuits::ReviewAnswers(iCircuit, iModel, sDiode, values, windowBoxes);
+    answerMarks->Show(answers);
     circuits::CountVerdict(runScore, iCircuit, right);
     imEval->setToolTip(
         QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
             .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
     imEval->setCursor(Qt::PointingHandCursor);
-    std::vector<double> typed;
-    for (const circuits::ValueMark& mark : marks) {
-        typed.push_back(mark.typed);
-    }
-    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::move(typed)});
+    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
 }
 
 void TfDiodes::rememberCalculation() {

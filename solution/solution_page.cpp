@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "circuits/formula_text.h"
-#include "circuits/marks.h"
 #include "circuits/number_text.h"
-#include "circuits/result_sheet.h"
 #include "circuits/slips.h"
 #include "circuits/solution.h"
+#include "shell/utf8.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ using circuits::TokenKind;
 using circuits::Tokens;
 
 QString Escaped(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+    return FromUtf8(text).toHtmlEscaped();
 }
 
 QString TokenHtml(const Token& token) {
@@ -99,34 +98,33 @@ QString ProblemTitle(const SolvedProblem& problem) {
     return title;
 }
 
+QString TypedText(const circuits::AnswerReview& answer) {
+    return answer.typed.empty() ? QStringLiteral("(empty)")
+                                : WithUnit(answer.typed, answer.entry.unit);
+}
+
 // One row per answer: the symbol, what was typed, the correct value and the mark; below the table,
 // the slips whose value a wrong answer is.
-QString AnswerReview(const SolvedProblem& problem, const std::vector<double>& typed) {
-    const std::vector<circuits::ValueMark> marks =
-        circuits::MarkAnswers(problem.circuit, problem.values, typed);
+QString AnswerTable(const std::vector<circuits::AnswerReview>& answers) {
     int right = 0;
     QString rows;
-    for (const circuits::ValueMark& mark : marks) {
-        right += mark.right ? 1 : 0;
-        rows +=
-            QStringLiteral(
-                "<tr><td>%1</td><td align=\"right\">%2</td>"
-                "<td align=\"right\">%3</td><td>%4</td></tr>")
-                .arg(Html({circuits::SymbolToken(mark.entry.quantity)}),
-                     WithUnit(circuits::ValueToText(mark.typed), mark.entry.unit),
-                     WithUnit(circuits::ShownResult(mark.entry, problem.values), mark.entry.unit),
-                     mark.right ? QStringLiteral("✓ right") : QStringLiteral("✗ wrong"));
-    }
     QString slips;
-    for (const circuits::SlipDiagnosis& diagnosis : circuits::DiagnoseSlips(
-             problem.circuit, problem.model, problem.diode, problem.values, typed)) {
-        slips += QStringLiteral("<li>%1: %2 That gives %3.</li>")
-                     .arg(Html({circuits::SymbolToken(diagnosis.entry.quantity)}),
-                          Html(circuits::SlipSentence(*diagnosis.slip)),
-                          WithUnit(diagnosis.slippedText, diagnosis.entry.unit));
+    for (const circuits::AnswerReview& answer : answers) {
+        right += answer.right ? 1 : 0;
+        const QString symbol = Html({circuits::SymbolToken(answer.entry.quantity)});
+        rows += QStringLiteral(
+                    "<tr><td>%1</td><td align=\"right\">%2</td>"
+                    "<td align=\"right\">%3</td><td>%4</td></tr>")
+                    .arg(symbol, TypedText(answer), WithUnit(answer.correct, answer.entry.unit),
+                         answer.right ? QStringLiteral("✓ right") : QStringLiteral("✗ wrong"));
+        for (const circuits::SlipDiagnosis& slip : answer.slips) {
+            slips += QStringLiteral("<li>%1: %2 That gives %3.</li>")
+                         .arg(symbol, Html(circuits::SlipSentence(*slip.slip)),
+                              WithUnit(slip.slippedText, answer.entry.unit));
+        }
     }
     return Heading(QStringLiteral("Your answers")) +
-           QStringLiteral("<p>%1 of %2 right.</p>").arg(right).arg(marks.size()) +
+           QStringLiteral("<p>%1 of %2 right.</p>").arg(right).arg(answers.size()) +
            QStringLiteral(
                "<table cellpadding=\"3\"><tr><th align=\"left\">Quantity</th>"
                "<th>Your answer</th><th>Correct</th><th align=\"left\">Mark</th></tr>") +
@@ -238,8 +236,8 @@ QString SolutionPageHtml(const std::optional<SolvedProblem>& problem,
     QString html;
     if (problem) {
         html += ProblemTitle(*problem);
-        if (problem->typed) {
-            html += AnswerReview(*problem, *problem->typed);
+        if (problem->answers) {
+            html += AnswerTable(*problem->answers);
         }
         html += WorkedSolution(*problem);
     } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "circuits/answer_review.h"
 #include "circuits/circuit_problem.h"
 
 struct SolvedProblem {
@@ -14,7 +15,7 @@ struct SolvedProblem {
     std::string diode;
     // After the solver has run on it.
     circuits::TCircuitValues values;
-    // An exercise's answers as the check read them, in result-sheet order and the boxes' units;
-    // none after a calculation.
-    std::optional<std::vector<double>> typed;
+    // An exercise's answers box by box, as they were when "Answer" marked them; none after a
+    // calculation.
+    std::optional<std::vector<circuits::AnswerReview>> answers;
 };

@@ -6,19 +6,45 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "circuits/answer_review.h"
 #include "circuits/solver.h"
+#include "circuits/window_access.h"
 #include "tests/support/qstring_printer.h"
 
 namespace {
 
-// Circuit 1, 10 V, 1 kΩ, silicon, practical: VD 0.7 V, VR 9.3 V, ID = IR = 9.3 mA.
-SolvedProblem Circuit1(std::optional<std::vector<double>> typed = std::nullopt) {
+// The answer boxes of the main window, as texts by box name.
+class TypedBoxes : public circuits::WindowAccess {
+  public:
+    explicit TypedBoxes(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
+    std::string Text(std::string_view name) const override {
+        const auto found = texts_.find(std::string(name));
+        return found != texts_.end() ? found->second : std::string();
+    }
+    void SetText(std::string_view, std::string_view) override {}
+    void SetFocus(std::string_view) override {}
+
+  private:
+    std::map<std::string, std::string> texts_;
+};
+
+// Circuit 1, 10 V, 1 kΩ, silicon, practical: VD 0.7 V, VR 9.3 V, ID = IR = 9.3 mA; answered with
+// the texts given, if any.
+SolvedProblem Circuit1(std::optional<std::map<std::string, std::string>> typed = std::nullopt) {
     SolvedProblem problem{
-        1, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::move(typed)};
+        1, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::nullopt};
     problem.values.rVS = 10;
     problem.values.rR1 = 1000;
     circuits::CalcCircuit(problem.circuit, problem.model, problem.diode, problem.values);
+    if (typed) {
+        problem.answers = circuits::ReviewAnswers(problem.circuit, problem.model, problem.diode,
+                                                  problem.values, TypedBoxes(*typed));
+    }
     return problem;
 }
 
@@ -51,7 +77,8 @@ TEST(SolutionPageTest, SymbolsAreSetWithRealSubscripts) {
 
 TEST(SolutionPageTest, AnswersShowTypedCorrectMarkAndTheSlipTheyMatch) {
     // VD as under the ideal model (VF forgotten), VR and IR right, ID typed in A instead of mA.
-    const QString page = PlainPage(Circuit1(std::vector<double>{0, 9.3, 0.0093, 9.3}), {});
+    const QString page = PlainPage(
+        Circuit1({{{"edVD", "0"}, {"edVR", "9.3"}, {"edID", "0.0093"}, {"edIR", "9.3"}}}), {});
     EXPECT_TRUE(page.contains("Your answers")) << page.toStdString();
     EXPECT_TRUE(page.contains("2 of 4 right.")) << page.toStdString();
     EXPECT_TRUE(page.contains(QString::fromUtf8("VD\n0 V\n0.700 V\n✗ wrong")))
@@ -69,8 +96,12 @@ TEST(SolutionPageTest, AnswersShowTypedCorrectMarkAndTheSlipTheyMatch) {
 }
 
 TEST(SolutionPageTest, AWrongAnswerThatMatchesNoSlipNamesNone) {
-    const QString page = PlainPage(Circuit1(std::vector<double>{0.7, 9.3, 9.3, 4.321}), {});
+    const QString page = PlainPage(
+        Circuit1({{{"edVD", ".7"}, {"edVR", "9.3"}, {"edID", "9.3"}, {"edIR", "4.321"}}}), {});
     EXPECT_TRUE(page.contains("3 of 4 right.")) << page.toStdString();
+    // The answer as typed, not as read.
+    EXPECT_TRUE(page.contains(QString::fromUtf8("VD\n.7 V\n0.700 V\n✓ right")))
+        << page.toStdString();
     EXPECT_TRUE(page.contains(QString::fromUtf8("IR\n4.321 mA\n9.300 mA\n✗ wrong")))
         << page.toStdString();
     EXPECT_FALSE(page.contains("That gives")) << page.toStdString();
