@@ -1,17 +1,21 @@
-// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, for the
-// documentation. Run it with the pictures' folder assets/ as working directory; the pictures go to
+// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, and of an
+// exercise answered wrong with its marks beside the solution window, for the documentation. Run it
+// with the pictures' folder assets/ as working directory; the pictures go to
 // ../docs/screenshots unless another folder is given.
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "circuits/number_text.h"
+#include "circuits/solver.h"
 #include "diodes/fdiodes.h"
 #include "shell/regional_settings.h"
 
@@ -21,6 +25,49 @@ struct Example {
     int circuit;
     std::vector<std::pair<QLineEdit * TfDiodes::*, double>> given;
 };
+
+bool Save(const QImage& picture, const QString& file) {
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+// An exercise of circuit 1 answered with two typical slips (the forward voltage forgotten, a
+// current typed in amperes) and two right values; the main window with its marks, and beside it
+// the solution window.
+bool SaveAnsweredExercise(const QString& file) {
+    TfDiodes window;
+    window.show();
+    window.randomDraw.emplace(20261222);
+    window.aExercises = {false, true, false, false, false, false};
+    window.mCircuitTestClick();
+    circuits::TCircuitValues solved = window.values;
+    circuits::CalcCircuit(window.iCircuit, window.iModel, window.sDiode, solved);
+    const auto text = [](double value) {
+        return QString::fromStdString(circuits::ResultToText(value));
+    };
+    window.edVD->setText(text(0));
+    window.edVR->setText(text(solved.rVR));
+    window.edID->setText(text(solved.rID));
+    window.edIR->setText(text(solved.rIR * 1000));
+    window.btActionClick();
+    window.mStudySolutionClick();
+
+    const QImage main = window.grab().toImage();
+    const QImage solution = window.fSolution.grab().toImage();
+    constexpr int kGap = 12;
+    QImage both(main.width() + kGap + solution.width(), std::max(main.height(), solution.height()),
+                QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, main);
+    painter.drawImage(main.width() + kGap, 0, solution);
+    painter.end();
+    window.fSolution.close();
+    return Save(both, file);
+}
 
 }  // namespace
 
@@ -60,10 +107,11 @@ int main(int argc, char** argv) {
         }
         window.btActionClick();
         const QString file = QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit);
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+        if (!Save(window.grab().toImage(), file)) {
             return EXIT_FAILURE;
         }
     }
-    return EXIT_SUCCESS;
+    return SaveAnsweredExercise(folder + QStringLiteral("/answer_marks_and_solution.png"))
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }

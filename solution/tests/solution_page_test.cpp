@@ -107,6 +107,35 @@ TEST(SolutionPageTest, AWrongAnswerThatMatchesNoSlipNamesNone) {
     EXPECT_FALSE(page.contains("That gives")) << page.toStdString();
 }
 
+// The notes follow the steps: the exact solution beside the two passes of circuit 2 under the
+// complete model, and the breakdown of circuit 5.
+TEST(SolutionPageTest, NotesFollowTheSteps) {
+    SolvedProblem twoPasses{
+        2, circuits::kModelComplete, std::string(circuits::kSilicon), {}, std::nullopt};
+    twoPasses.values.rVS = 10;
+    twoPasses.values.rR1 = 1000;
+    twoPasses.values.rR2 = 1000;
+    twoPasses.values.rRDyn = 20;
+    circuits::CalcCircuit(2, twoPasses.model, twoPasses.diode, twoPasses.values);
+    const QString exact = PlainPage(twoPasses, {});
+    const auto notes = exact.indexOf("Notes\n");
+    ASSERT_GT(notes, exact.indexOf("Solution\n")) << exact.toStdString();
+    EXPECT_GT(exact.indexOf("Two passes\nExact\nDifference\nRelative\n", notes), notes)
+        << exact.toStdString();
+
+    SolvedProblem breakdown{
+        5, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::nullopt};
+    breakdown.values.rVS = 100;
+    breakdown.values.rPIV = 50;
+    breakdown.values.rID = 0.5;
+    circuits::CalcCircuit(5, breakdown.model, breakdown.diode, breakdown.values);
+    const QString page = PlainPage(breakdown, {});
+    EXPECT_TRUE(page.contains("Notes\nThe diode is taken to conduct in breakdown, at VD = PIV = "))
+        << page.toStdString();
+    // The model plays no part in circuit 5.
+    EXPECT_FALSE(page.contains("diode model")) << page.toStdString();
+}
+
 TEST(SolutionPageTest, WithoutAProblemNoResultIsShownOnlyTheScore) {
     circuits::RunScore score;
     circuits::BeginExercise(score);
