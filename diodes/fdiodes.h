@@ -26,6 +26,14 @@
 // ones, then the evaluation picture). Each handler runs its body under quorvane::RunGuarded, so a
 // text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
 // handler where it happened and shows the general error report.
+//
+// Study. After the verdict, showAnswerFeedback reviews the answers in the core (ReviewAnswers),
+// puts a mark beside each compared box (answerMarks, a layer over the grid), counts the verdict
+// in runScore and keeps the exercise with its answers as solvedProblem; a successful calculation
+// keeps its problem the same way, and every SetupCircuit and every calculation that fails forgets
+// it. The Study menu's Solution item is enabled exactly while there is a solvedProblem; it, or a
+// click on the evaluation picture, has the solution window fSolution render the core's worked
+// solution, and an open fSolution follows each change.
 
 #include <QMainWindow>
 #include <optional>
@@ -105,7 +113,7 @@ class TfDiodes : public QMainWindow {
     // run's score.
     std::optional<SolvedProblem> solvedProblem;
     circuits::RunScore runScore;
-    // The ticks and crosses beside the answer boxes after "Answer".
+    // The ticks and crosses beside the answer boxes after "Answer"; built at the first answer.
     AnswerMarks* answerMarks = nullptr;
 
     // Controls outside the value grid.

@@ -43,8 +43,8 @@ class PictureClick : public QObject {
 
 }  // namespace
 
+// The marks are built at the first answer, so that start-up does not pay for them.
 void TfDiodes::createStudyAids() {
-    answerMarks = new AnswerMarks(this);
     new PictureClick(imEval, [this] { imEvalClick(); });
 }
 
@@ -77,7 +77,9 @@ void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
 }
 
 void TfDiodes::clearStudyFeedback() {
-    answerMarks->Clear();
+    if (answerMarks != nullptr) {
+        answerMarks->Clear();
+    }
     imEval->setToolTip(QString());
     imEval->unsetCursor();
     setSolvedProblem(std::nullopt);
@@ -88,6 +90,10 @@ void TfDiodes::clearStudyFeedback() {
 void TfDiodes::showAnswerFeedback(bool right) {
     std::vector<circuits::AnswerReview> answers =
         circuits::ReviewAnswers(iCircuit, iModel, sDiode, values, windowBoxes);
+    if (answerMarks == nullptr) {
+        answerMarks = new AnswerMarks(this);
+        answerMarks->show();
+    }
     answerMarks->Show(answers);
     circuits::CountVerdict(runScore, iCircuit, right);
     imEval->setToolTip(

@@ -107,11 +107,11 @@ class StudyTest : public ProgramWindowsTest {
         pressAction();
     }
 
+    // Until the first answer there are no marks at all.
     QStringList shownMarks() {
         QStringList names;
         for (const QString& name : kMarks) {
             const auto* mark = window.findChild<QLabel*>(name);
-            EXPECT_NE(mark, nullptr) << name.toStdString();
             if (mark != nullptr && mark->isVisible()) {
                 names << name;
             }
@@ -306,6 +306,10 @@ TEST_P(ClearTest, MarksAndTheSolutionGoWithTheAnsweredExercise) {
     exercisesOf(1);
     newExercise();
     answerRight();
+    // All seven exist from the first answer on, named after their boxes.
+    for (const QString& name : kMarks) {
+        EXPECT_NE(window.findChild<QLabel*>(name), nullptr) << name.toStdString();
+    }
     ASSERT_EQ(shownMarks().size(), 4);
     ASSERT_TRUE(window.mStudySolution->isEnabled());
     ASSERT_FALSE(window.imEval->toolTip().isEmpty());
