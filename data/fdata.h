@@ -106,6 +106,7 @@ class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     void rbCircuitChange(std::int32_t circuit);
     void ShowDiodeControls(std::int32_t circuit);
     void SelectDiodePIV(std::int32_t typeIndex);
+    double typedPIV();
     bool confirmPIV(const QString& question);
     void closeDialog();
     QRadioButton* circuitButton(std::int32_t circuit) const;

@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <span>
+#include <string_view>
 
-#include "data/diode_catalogue.h"
+#include "circuits/diode_catalogue.h"
 #include "data/fdata.h"
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
+#include "shell/utf8.h"
 #include "shell/window_flags.h"
 
 using quorvane::CreateControl;
@@ -43,10 +46,12 @@ Control* NewCaptioned(QWidget* parent, const char* name, const QRect& geometry,
 
 // A drop-down list that only allows picking an item: a QComboBox that is not editable.
 QComboBox* NewPickList(QWidget* parent, const char* name, const QRect& geometry,
-                       const QStringList& items) {
+                       std::span<const std::string_view> items) {
     auto* list = CreateControl<QComboBox>(parent, name, geometry);
     list->setEditable(false);
-    list->addItems(items);
+    for (const std::string_view item : items) {
+        list->addItem(FromUtf8(item));
+    }
     list->setItemDelegate(new FixedItemHeight(list));
     return list;
 }
@@ -81,7 +86,7 @@ void TfData::createWindow() {
 }
 
 void TfData::createControls() {
-    using namespace diode_catalogue;
+    using namespace circuits;
 
     Label1 = NewCaptioned<QLabel>(this, "Label1", {16, 16, 53, 23}, QStringLiteral("Circuit:"));
     Underline(Label1);
@@ -104,7 +109,7 @@ void TfData::createControls() {
     Underline(Label2);
     Label3 = NewCaptioned<QLabel>(this, "Label3", {16, 212, 83, 23}, QStringLiteral("Diode type"));
     cobDiodeType = NewPickList(this, "cobDiodeType", {110, 208, 144, 31}, aDiodeTypes);
-    cobDiodeType->setCurrentIndex(kCustomType);
+    cobDiodeType->setCurrentIndex(kCustomTypeItem);
     edDiodeType = NewCaptioned<QLineEdit>(this, "edDiodeType", {108, 208, 144, 31},
                                           QStringLiteral("Zener diode"));
     edDiodeType->setReadOnly(true);

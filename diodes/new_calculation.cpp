@@ -4,26 +4,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <string>
 
+#include "circuits/breakdown_voltage.h"
 #include "circuits/number_text.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
 #include "shell/utf8.h"
-
-namespace {
-
-// The breakdown voltage is either a list text such as "  50 V" or a typed number: without its
-// blanks and its unit it is a number. An empty text is no number here.
-double BreakdownVoltage(std::string text) {
-    std::erase(text, ' ');
-    if (const std::size_t unit = text.find('V'); unit != std::string::npos) {
-        text.erase(unit, 1);
-    }
-    return circuits::ParseNumber(text);
-}
-
-}  // namespace
 
 void TfDiodes::mCircuitCalcClick() {
     quorvane::RunGuarded(this, [this] {
@@ -42,7 +28,7 @@ void TfDiodes::mCircuitCalcClick() {
             mSettingsModel->setEnabled(true);
             if (iCircuit == 5) {
                 mSettingsModel->setEnabled(false);
-                values.rPIV = BreakdownVoltage(choice->breakdownVoltage);
+                values.rPIV = circuits::BreakdownVoltageOfText(choice->breakdownVoltage);
             }
         }
         // ClearValues leaves rPIV alone, so the breakdown voltage just taken survives it.

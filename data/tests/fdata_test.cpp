@@ -298,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(NotPositive, FDataInvalidPIV,
                                          PIVTextRow{"Negative", "-5"}),
                          RowName());
 
-// A PIV text that is not a number ends "Select" with the general error report.
+// A PIV text that is not a number, or whose number is not finite, ends "Select" with the general
+// error report; the dialog stays open with the focus in the PIV box.
 using FDataNotANumber = DialogTestWithRows<PIVTextRow>;
 
 TEST_P(FDataNotANumber, GoesToTheErrorReportAndKeepsTheDialog) {
@@ -318,13 +319,16 @@ TEST_P(FDataNotANumber, GoesToTheErrorReportAndKeepsTheDialog) {
         EXPECT_EQ(fData.sButton, QStringLiteral("select"));
         EXPECT_EQ(StateOf(fData), before);
         EXPECT_EQ(ui.edDiodePIV->text(), piv);
+        EXPECT_EQ(QApplication::focusWidget(), ui.edDiodePIV);
         ClickExpectingNoBox(ui.btCancel);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FDataNotANumber,
                          testing::Values(PIVTextRow{"Word", "abc"}, PIVTextRow{"Blanks", "   "},
-                                         PIVTextRow{"WithUnit", "75 V"}),
+                                         PIVTextRow{"WithUnit", "75 V"},
+                                         PIVTextRow{"BeyondTheRange", "1e400"},
+                                         PIVTextRow{"BeyondTheNegativeRange", "-1e400"}),
                          RowName());
 
 // What choose() hands back: the choice of an opening that "Select" closed, nothing after "Cancel".

@@ -2,6 +2,7 @@
 // values and pressing "Calculation"; a cancelled dialog; a breakdown voltage that is no number.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPixmap>
 
@@ -237,6 +238,28 @@ TEST_F(NewCalculationCommandTest, BreakdownVoltageThatIsNoNumberGoesToTheErrorRe
     EXPECT_EQ(window.values.rPIV, 7);
     // Not laid out again: still circuit 1 with its values and results.
     EXPECT_EQ(snapshot(), before);
+}
+
+// A breakdown voltage beyond the range of numbers would come back as "+Inf", a text the program
+// itself refuses to read: the dialog refuses it as it refuses a text that is not a number, and
+// keeps the focus in its box for the user to correct it. Nothing reaches the main window.
+TEST_F(NewCalculationCommandTest, BreakdownVoltageBeyondTheRangeIsRefusedByTheDialog) {
+    const QStringList before = snapshot();
+    newCalculation([this] {
+        pick(DialogChoice{5, "Custom", "Silicon", "1e400"});
+        const BoxSeen report = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Error"),
+                                                 PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(report.ran);
+        EXPECT_EQ(report.text, "\"1e400\" is an invalid float." + kReportTail);
+        EXPECT_EQ(report.icon, QMessageBox::Critical);
+        EXPECT_TRUE(fData.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), ui.edDiodePIV);
+        TypeInto(ui.edDiodePIV, QStringLiteral("75"));
+        ClickExpectingNoBox(ui.btSelect);
+    });
+    EXPECT_NE(snapshot(), before);
+    EXPECT_EQ(window.values.rPIV, 75);
+    EXPECT_EQ(box("edVS2")->text(), "75");
 }
 
 }  // namespace diodes_test
