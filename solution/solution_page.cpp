@@ -1,6 +1,5 @@
 #include "solution/solution_page.h"
 
-#include <span>
 #include <string_view>
 #include <vector>
 
