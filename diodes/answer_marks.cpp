@@ -53,7 +53,7 @@ QPixmap MarkPicture(bool right) {
 
 }  // namespace
 
-AnswerMarks::AnswerMarks(QMainWindow* window) : QWidget(window), window_(window) {
+AnswerMarks::AnswerMarks(QMainWindow* window) : QWidget(window), client_(window->centralWidget()) {
     setObjectName(QStringLiteral("pnMarks"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -63,18 +63,19 @@ AnswerMarks::AnswerMarks(QMainWindow* window) : QWidget(window), window_(window)
         mark->hide();
         marks_.push_back(mark);
     }
-    window_->centralWidget()->installEventFilter(this);
+    client_->installEventFilter(this);
     followClientArea();
     raise();
 }
 
 void AnswerMarks::followClientArea() {
-    setGeometry(window_->centralWidget()->geometry());
+    setGeometry(client_->geometry());
 }
 
+// The client area is kept from the start: while the main window is being destroyed, its events
+// still come, and the window can no longer be asked for it.
 bool AnswerMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_->centralWidget() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched == client_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         followClientArea();
     }
     return QWidget::eventFilter(watched, event);
@@ -88,7 +89,7 @@ QLabel* AnswerMarks::markFor(const circuits::SheetEntry& entry) const {
 // ends a few pixels after "mA": there the mark stands right under the unit, in the space between
 // two rows that no control takes.
 QRect AnswerMarks::placeBeside(const circuits::SheetEntry& entry) const {
-    const QWidget* client = window_->centralWidget();
+    const QWidget* client = client_;
     const auto* box = client->findChild<QLineEdit*>(FromUtf8(entry.box));
     const auto* unit =
         client->findChild<QLabel*>(QStringLiteral("laU") + FromUtf8(entry.box.substr(2)));

@@ -35,6 +35,7 @@ class AnswerMarks : public QWidget {
     QLabel* markFor(const circuits::SheetEntry& entry) const;
     QRect placeBeside(const circuits::SheetEntry& entry) const;
 
-    QMainWindow* window_;
+    // The main window's client area, over which the layer lies.
+    QWidget* client_;
     std::vector<QLabel*> marks_;
 };
