@@ -1,13 +1,16 @@
-// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, and of an
-// exercise answered wrong with its marks beside the solution window, for the documentation. Run it
-// with the pictures' folder assets/ as working directory; the pictures go to
-// ../docs/screenshots unless another folder is given.
+// Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the selection dialog
+// with circuit 1 and with circuit 5, and of an exercise answered wrong with its marks beside the
+// solution window, for the documentation. Run it with the pictures'
+// folder assets/ as working directory; the pictures go to ../docs/screenshots unless another
+// folder is given. Offscreen unless QT_QPA_PLATFORM chooses a platform (such as xcb under Xvfb).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
+#include "data/fdata.h"
 #include "diodes/fdiodes.h"
 #include "shell/regional_settings.h"
 
@@ -26,6 +30,14 @@ struct Example {
     std::vector<std::pair<QLineEdit * TfDiodes::*, double>> given;
 };
 
+// A dialog choice: the circuit's radio button and the item picked in the diode type list, found by
+// their names.
+struct DialogExample {
+    const char* file;
+    const char* circuit;
+    const char* type;
+};
+
 bool Save(const QImage& picture, const QString& file) {
     if (!picture.save(file)) {
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
@@ -34,10 +46,65 @@ bool Save(const QImage& picture, const QString& file) {
     return true;
 }
 
+bool Save(QWidget& window, const QString& file) {
+    return Save(window.grab().toImage(), file);
+}
+
+bool SaveMainWindows(const QString& folder) {
+    const std::vector<Example> examples = {
+        {1, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
+        {2, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
+        {4,
+         {{&TfDiodes::edVS, 20},
+          {&TfDiodes::edVS2, 40},
+          {&TfDiodes::edVLamp, 10},
+          {&TfDiodes::edILamp, 1},
+          {&TfDiodes::edIDVS1, 0.5}}},
+    };
+    for (const Example& example : examples) {
+        TfDiodes window;
+        window.show();
+        window.sMode = "calc";
+        window.iCircuit = example.circuit;
+        window.sDiode = example.circuit == 4 ? "" : "Si";
+        window.ClearValues();
+        window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
+        for (const auto& [box, value] : example.given) {
+            (window.*box)->setText(QString::fromStdString(circuits::ValueToText(value)));
+        }
+        window.btActionClick();
+        if (!Save(window, QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The dialog as the user leaves it before "Select": the list's pick runs the dialog's own handler.
+bool SaveDialogs(const QString& folder) {
+    const DialogExample examples[] = {
+        {"dialog_circuit1.png", "rbCircuit1", "Custom"},
+        {"dialog_circuit5.png", "rbCircuit5", "1N4003"},
+    };
+    for (const DialogExample& example : examples) {
+        TfData dialog;
+        dialog.show();
+        dialog.findChild<QRadioButton*>(QString::fromLatin1(example.circuit))->setChecked(true);
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("cobDiodeType"));
+        const int type = types->findText(QString::fromLatin1(example.type));
+        types->setCurrentIndex(type);
+        emit types->activated(type);
+        if (!Save(dialog, folder + u'/' + QString::fromLatin1(example.file))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // An exercise of circuit 1 answered with two typical slips (the forward voltage forgotten, a
 // current typed in amperes) and two right values; the main window with its marks, and beside it
 // the solution window.
-bool SaveAnsweredExercise(const QString& file) {
+bool SaveAnsweredExercise(const QString& folder) {
     TfDiodes window;
     window.show();
     window.randomDraw.emplace(20261222);
@@ -66,7 +133,7 @@ bool SaveAnsweredExercise(const QString& file) {
     painter.drawImage(main.width() + kGap, 0, solution);
     painter.end();
     window.fSolution.close();
-    return Save(both, file);
+    return Save(both, folder + QStringLiteral("/answer_marks_and_solution.png"));
 }
 
 }  // namespace
@@ -83,35 +150,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
         return EXIT_FAILURE;
     }
-
-    const std::vector<Example> examples = {
-        {1, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
-        {2, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
-        {4,
-         {{&TfDiodes::edVS, 20},
-          {&TfDiodes::edVS2, 40},
-          {&TfDiodes::edVLamp, 10},
-          {&TfDiodes::edILamp, 1},
-          {&TfDiodes::edIDVS1, 0.5}}},
-    };
-    for (const Example& example : examples) {
-        TfDiodes window;
-        window.show();
-        window.sMode = "calc";
-        window.iCircuit = example.circuit;
-        window.sDiode = example.circuit == 4 ? "" : "Si";
-        window.ClearValues();
-        window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
-        for (const auto& [box, value] : example.given) {
-            (window.*box)->setText(QString::fromStdString(circuits::ValueToText(value)));
-        }
-        window.btActionClick();
-        const QString file = QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit);
-        if (!Save(window.grab().toImage(), file)) {
-            return EXIT_FAILURE;
-        }
-    }
-    return SaveAnsweredExercise(folder + QStringLiteral("/answer_marks_and_solution.png"))
+    return SaveMainWindows(folder) && SaveDialogs(folder) && SaveAnsweredExercise(folder)
                ? EXIT_SUCCESS
                : EXIT_FAILURE;
 }
