@@ -16,8 +16,7 @@
 // the circuit and writes the given boxes) and SetupCircuit in the exercise layout. The settings
 // items only change iModel or aExercises and call ShowDescription; the help items have the help
 // window fHelp show a text file. The main window owns the dialog and the help window, created with
-// it and hidden, and so the worksheet dialog fWorksheet of the study menu, which takes the
-// exercise circuits and the model as it opens.
+// it and hidden.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
@@ -27,6 +26,15 @@
 // ones, then the evaluation picture). Each handler runs its body under quorvane::RunGuarded, so a
 // text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
 // handler where it happened and shows the general error report.
+//
+// Study. After the verdict, showAnswerFeedback reviews the answers in the core (ReviewAnswers),
+// puts a mark beside each compared box (answerMarks, a layer over the grid), counts the verdict
+// in runScore and keeps the exercise with its answers as solvedProblem; a successful calculation
+// keeps its problem the same way, and every SetupCircuit and every calculation that fails forgets
+// it. The Study menu's Solution item is enabled exactly while there is a solvedProblem; it, or a
+// click on the evaluation picture, has the solution window fSolution render the core's worked
+// solution, and an open fSolution follows each change. Its Worksheet item opens the worksheet
+// dialog fWorksheet, which takes the exercise circuits and the model as it opens.
 
 #include <QMainWindow>
 #include <optional>
@@ -35,12 +43,16 @@
 
 #include "circuits/circuit_problem.h"
 #include "circuits/random_draw.h"
+#include "circuits/score.h"
 #include "data/fdata.h"
 #include "diodes/window_boxes.h"
 #include "help/fhelp.h"
 #include "shell/tab_sequence.h"
+#include "solution/fsolution.h"
+#include "solution/solved_problem.h"
 #include "worksheet/fworksheet.h"
 
+class AnswerMarks;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -78,6 +90,9 @@ class TfDiodes : public QMainWindow {
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+    void mStudySolutionClick();
+    // A click on the evaluation picture opens the solution, when there is one.
+    void imEvalClick();
     void mStudyWorksheetClick();
 
     // State.
@@ -93,7 +108,16 @@ class TfDiodes : public QMainWindow {
     // The windows it opens; their controls are built at their first use.
     TfData fData;
     TfHelp fHelp;
+    TfSolution fSolution;
     TfWorksheet fWorksheet;
+
+    // What there is to study: the problem whose solution can be shown (none at start, after a
+    // new layout, during an exercise before "Answer" and after a failed calculation), and the
+    // run's score.
+    std::optional<SolvedProblem> solvedProblem;
+    circuits::RunScore runScore;
+    // The ticks and crosses beside the answer boxes after "Answer"; built at the first answer.
+    AnswerMarks* answerMarks = nullptr;
 
     // Controls outside the value grid.
     QLabel* StaticText1 = nullptr;
@@ -165,12 +189,13 @@ class TfDiodes : public QMainWindow {
     QAction* mSettingsCircuits3 = nullptr;
     QAction* mSettingsCircuits5 = nullptr;
     QAction* mSettingsCircuits4 = nullptr;
-    QMenu* mStudy = nullptr;
-    QAction* mStudyWorksheet = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
     QAction* mHelpAbout = nullptr;
+    QMenu* mStudy = nullptr;
+    QAction* mStudySolution = nullptr;
+    QAction* mStudyWorksheet = nullptr;
 
     // The tab sequence of the window's focusable controls.
     TabSequence tabSequence;
@@ -187,8 +212,11 @@ class TfDiodes : public QMainWindow {
     void createValueGrid();
     void createMenus();
     void createShortcuts();
+    void createStudyMenu();
+    QAction* addStudyItem(const char* name, const QString& caption, void (TfDiodes::*handler)());
     void createTabSequence();
     void connectHandlers();
+    void createStudyAids();
 
     // Steps of SetupCircuit.
     void resetGrid();
@@ -203,5 +231,12 @@ class TfDiodes : public QMainWindow {
 
     // Bodies of the settings handlers.
     void chooseModel(int model);
+
+    // What an answer or a calculation leaves to study.
+    void showAnswerFeedback(bool right);
+    void rememberCalculation();
+    void clearStudyFeedback();
+    void setSolvedProblem(std::optional<SolvedProblem> problem);
+
     void toggleExerciseCircuit(int circuit, QAction* circuitItem);
 };

@@ -1,9 +1,113 @@
-// The study menu: the worksheet dialog, which opens with the exercise circuits and the model of
-// the settings menu.
+// The Study menu and what an answer or a calculation leaves to study: the marks beside the answer
+// boxes, the worked solution in its own window, and the run's score. None of it changes what the
+// designed window shows or how it marks; it is all added beside.
 
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <functional>
+#include <utility>
+
+#include "circuits/answer_review.h"
+#include "diodes/answer_marks.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
 
+namespace {
+
+// A left click on a picture box, pressed and released over it.
+class PictureClick : public QObject {
+  public:
+    PictureClick(QLabel* picture, std::function<void()> onClick)
+        : QObject(picture), picture_(picture), onClick_(std::move(onClick)) {
+        picture->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && picture_->rect().contains(mouse->pos())) {
+                onClick_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QLabel* picture_;
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+// The marks are built at the first answer, so that start-up does not pay for them.
+void TfDiodes::createStudyAids() {
+    new PictureClick(imEval, [this] { imEvalClick(); });
+}
+
+void TfDiodes::mStudySolutionClick() {
+    quorvane::RunGuarded(this, [this] {
+        // The item is disabled then; so is the click on the evaluation picture.
+        if (!solvedProblem) {
+            return;
+        }
+        fSolution.ShowSolution(solvedProblem, runScore);
+        fSolution.OpenBeside(*this);
+    });
+}
+
+void TfDiodes::imEvalClick() {
+    quorvane::RunGuarded(this, [this] {
+        if (mStudySolution->isEnabled()) {
+            mStudySolution->trigger();
+        }
+    });
+}
+
+void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
+    solvedProblem = std::move(problem);
+    mStudySolution->setEnabled(solvedProblem.has_value());
+    // An open window follows; a hidden one gets its page when it is opened again.
+    if (fSolution.isVisible()) {
+        fSolution.ShowSolution(solvedProblem, runScore);
+    }
+}
+
+void TfDiodes::clearStudyFeedback() {
+    if (answerMarks != nullptr) {
+        answerMarks->Clear();
+    }
+    imEval->setToolTip(QString());
+    imEval->unsetCursor();
+    setSolvedProblem(std::nullopt);
+}
+
+// After the verdict: a mark per box by the check's own rule, the verdict counted once per
+// exercise, and the exercise with its answers for the solution window.
+void TfDiodes::showAnswerFeedback(bool right) {
+    std::vector<circuits::AnswerReview> answers =
+        circuits::ReviewAnswers(iCircuit, iModel, sDiode, values, windowBoxes);
+    if (answerMarks == nullptr) {
+        answerMarks = new AnswerMarks(this);
+        answerMarks->show();
+    }
+    answerMarks->Show(answers);
+    circuits::CountVerdict(runScore, iCircuit, right);
+    imEval->setToolTip(
+        QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
+            .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
+    imEval->setCursor(Qt::PointingHandCursor);
+    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
+}
+
+void TfDiodes::rememberCalculation() {
+    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
+}
+
+// The worksheet dialog opens with the exercise circuits and the model of the settings menu.
 void TfDiodes::mStudyWorksheetClick() {
     quorvane::RunGuarded(this, [this] {
         fWorksheet.takeSettings(aExercises, iModel);
