@@ -33,6 +33,16 @@ double DrawDynamicResistance(const Draw& draw) {
     return DrawFrom(kResistances, draw) / 100;
 }
 
+// In microamperes, as the record holds it.
+double DrawReverseCurrent(const Draw& draw) {
+    return static_cast<double>(draw(11) + 10) / 10;
+}
+
+// The draw that lands in the middle of its range.
+int MiddleDraw(int n) {
+    return n / 2;
+}
+
 void Show(WindowAccess& window, std::string_view box, double value) {
     window.SetText(box, ValueToText(value));
 }
@@ -52,7 +62,7 @@ void GenerateCompleteModelValue(int circuit, TCircuitValues& v, WindowAccess& wi
             Show(window, "edComplete", v.rRDyn);
             break;
         case 3:
-            v.rIRev = static_cast<double>(draw(11) + 10) / 10;
+            v.rIRev = DrawReverseCurrent(draw);
             Show(window, "edComplete", v.rIRev);
             break;
         default:
@@ -123,6 +133,14 @@ void GenerateBreakdownCircuit(std::string& diode, TCircuitValues& v, WindowAcces
 }
 
 }  // namespace
+
+double TypicalDynamicResistance() {
+    return DrawDynamicResistance(MiddleDraw);
+}
+
+double TypicalReverseCurrent() {
+    return DrawReverseCurrent(MiddleDraw);
+}
 
 bool AnyExerciseEnabled(const ExerciseCircuits& exercises) {
     return std::any_of(exercises.begin() + 1, exercises.end(), [](bool on) { return on; });

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libbenchmark-dev hyperfine time
     libgtest-dev libgmock-dev
-    qt6-base-dev
+    qt6-base-dev qt6-charts-dev qt6-svg-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file x11-utils
