@@ -59,6 +59,7 @@ void TfDiodes::calculationPath() {
     }
     circuits::CalcCircuit(iCircuit, iModel, sDiode, values);
     showResults();
+    rememberComparedProblem();
 }
 
 void TfDiodes::showResults() {

@@ -47,4 +47,6 @@ void TfDiodes::answerPath() {
         LoadPicture(imEval, QStringLiteral("false.png"), QStringLiteral("Answer wrong"));
     }
     btAction->setText(QStringLiteral("Question"));
+    // Only now may the results be seen.
+    rememberComparedProblem();
 }

@@ -25,6 +25,12 @@
 // ones, then the evaluation picture). Each handler runs its body under quorvane::RunGuarded, so a
 // text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
 // handler where it happened and shows the general error report.
+//
+// The Study menu. A successful calculation, and in exercise mode an answer, keeps its problem
+// (rememberComparedProblem: circuit, model, material, record); ClearValues forgets it, so nothing
+// is kept while results are not on screen. mStudyCompareClick creates the comparison window
+// fCompare at its first use and shows the kept problem in it; while it is open it follows the
+// next calculation or answer.
 
 #include <QMainWindow>
 #include <optional>
@@ -32,6 +38,7 @@
 #include <string_view>
 
 #include "circuit_problem.h"
+#include "compared_problem.h"
 #include "random_draw.h"
 #include "tab_sequence.h"
 #include "window_boxes.h"
@@ -44,6 +51,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class TfCompare;
 class TfData;
 class TfHelp;
 
@@ -76,6 +84,7 @@ class TfDiodes : public QMainWindow {
     void mSettingsCircuits3Click();
     void mSettingsCircuits4Click();
     void mSettingsCircuits5Click();
+    void mStudyCompareClick();
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -92,6 +101,10 @@ class TfDiodes : public QMainWindow {
 
     TfData* fData = nullptr;
     TfHelp* fHelp = nullptr;
+    // Created at the first "Compare models"; owned by this window.
+    TfCompare* fCompare = nullptr;
+    // The problem of the results on screen, once they are there.
+    std::optional<circuits::ComparedProblem> comparedProblem;
 
     // Controls outside the value grid.
     QLabel* StaticText1 = nullptr;
@@ -163,6 +176,8 @@ class TfDiodes : public QMainWindow {
     QAction* mSettingsCircuits3 = nullptr;
     QAction* mSettingsCircuits5 = nullptr;
     QAction* mSettingsCircuits4 = nullptr;
+    QMenu* mStudy = nullptr;
+    QAction* mStudyCompare = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
@@ -196,6 +211,10 @@ class TfDiodes : public QMainWindow {
     void calculationPath();
     void showResults();
     void answerPath();
+
+    // The Study menu's problem.
+    void rememberComparedProblem();
+    void forgetComparedProblem();
 
     // Bodies of the settings handlers.
     void chooseModel(int model);

@@ -230,6 +230,12 @@ void TfDiodes::createMenus() {
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
 
+    // Additions for study, between the settings and the help; disabled until there is something to
+    // study.
+    mStudy = AddMenu(mMenu, "mStudy", QStringLiteral("Study"));
+    mStudyCompare = AddItem(mStudy, "mStudyCompare", QStringLiteral("Compare models"));
+    mStudyCompare->setEnabled(false);
+
     mHelp = AddMenu(mMenu, "mHelp", QStringLiteral("Help"));
     mHelpElectronics = AddItem(mHelp, "mHelpElectronics", QStringLiteral("Electronics help"));
     mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Program help"));
@@ -256,6 +262,7 @@ void TfDiodes::connectHandlers() {
     connect(mSettingsCircuits3, &QAction::triggered, this, &TfDiodes::mSettingsCircuits3Click);
     connect(mSettingsCircuits4, &QAction::triggered, this, &TfDiodes::mSettingsCircuits4Click);
     connect(mSettingsCircuits5, &QAction::triggered, this, &TfDiodes::mSettingsCircuits5Click);
+    connect(mStudyCompare, &QAction::triggered, this, &TfDiodes::mStudyCompareClick);
     connect(mHelpElectronics, &QAction::triggered, this, &TfDiodes::mHelpElectronicsClick);
     connect(mHelpHelp, &QAction::triggered, this, &TfDiodes::mHelpHelpClick);
     connect(mHelpAbout, &QAction::triggered, this, &TfDiodes::mHelpAboutClick);

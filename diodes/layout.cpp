@@ -227,4 +227,6 @@ void TfDiodes::ClearValues() {
         box->clear();
     }
     ClearPicture(imEval);
+    // No result is on screen any more.
+    forgetComparedProblem();
 }

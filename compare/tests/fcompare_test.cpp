@@ -197,6 +197,10 @@ struct SaveCase {
     bool svgChosen = false;  // the SVG type picked in the dialog's list
 };
 
+std::ostream& operator<<(std::ostream& out, const SaveCase& c) {
+    return out << c.name;
+}
+
 class SavePicture : public CompareWindowTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SavePicture, WritesThePictureChosenInTheDialog) {
@@ -269,6 +273,10 @@ struct RefusalCase {
     const char* path;  // inside a fresh directory
     const char* reason;
 };
+
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
+    return out << c.name;
+}
 
 class RefusedPicture : public CompareWindowTest, public testing::WithParamInterface<RefusalCase> {};
 

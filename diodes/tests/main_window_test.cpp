@@ -91,6 +91,8 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
         "    Reverse-biased diode [x]",
         "    Diode breakdown voltage [x]",
         "    Zener diode [x]",
+        "Study",
+        "  Compare models",
         "Help",
         "  Electronics help",
         "  Program help",

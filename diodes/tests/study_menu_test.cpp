@@ -1,0 +1,130 @@
+// "Study" > "Compare models" with the real main window: available only while results are on
+// screen (after a calculation, in exercise mode after "Answer"), never for circuit 5, built at its
+// first use, and following the next calculation while it is open.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include "compared_problems.h"
+#include "fcompare.h"
+#include "main_window_fixture.h"
+#include "menu_clicks.h"
+#include "model_comparison.h"
+
+namespace {
+
+using diodes_test::ClickMenuItem;
+
+class StudyMenuTest : public MainWindowTest {
+  protected:
+    void TearDown() override {
+        if (TfCompare* compare = fCompare()) {
+            compare->close();
+        }
+        MainWindowTest::TearDown();
+    }
+
+    TfCompare* fCompare() { return window.findChild<TfCompare*>(QStringLiteral("fCompare")); }
+    QAction* item() { return window.findChild<QAction*>(QStringLiteral("mStudyCompare")); }
+    bool chooseCompare() { return ClickMenuItem(window.mMenu, item()); }
+
+    void calculate(const QString& VS, const QString& R) {
+        typeAll({{"edVS", VS}, {"edR1", R}});
+        pressAction();
+    }
+
+    // The window shows the core's comparison of this problem, cell for cell.
+    void expectShows(const circuits::ComparedProblem& problem) {
+        ASSERT_NE(fCompare(), nullptr);
+        EXPECT_TRUE(fCompare()->isVisible());
+        const auto table = circuits::CompareModelsInTable(problem);
+        auto* tb = fCompare()->findChild<QTableWidget*>(QStringLiteral("tbCompare"));
+        ASSERT_EQ(tb->rowCount(), static_cast<int>(table.cells.size()));
+        for (int row = 0; row < tb->rowCount(); ++row) {
+            for (int column = 0; column < tb->columnCount(); ++column) {
+                EXPECT_EQ(tb->item(row, column)->text().toStdString(), table.cells[row][column]);
+            }
+        }
+    }
+};
+
+TEST_F(StudyMenuTest, StudyMenuStandsBetweenSettingsAndHelp) {
+    QStringList menus;
+    for (QAction* action : window.mMenu->actions()) {
+        menus << action->text();
+    }
+    EXPECT_EQ(menus, (QStringList{"Circuit", "Settings", "Study", "Help"}));
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(item()->text(), QStringLiteral("Compare models"));
+    EXPECT_EQ(item()->parent(), window.findChild<QMenu*>(QStringLiteral("mStudy")));
+}
+
+// Nothing of the window exists before it is first wanted: start-up does not build it.
+TEST_F(StudyMenuTest, OpensOnlyAfterACalculationAndIsBuiltThen) {
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_FALSE(chooseCompare());
+    EXPECT_EQ(fCompare(), nullptr);
+    calculate("10", "1000");
+    EXPECT_TRUE(item()->isEnabled());
+    ASSERT_TRUE(chooseCompare());
+    expectShows(Problem(1, 2, "Si", 10, 1000));
+}
+
+TEST_F(StudyMenuTest, OpenWindowFollowsTheNextCalculation) {
+    calculate("10", "1000");
+    ASSERT_TRUE(chooseCompare());
+    calculate("5", "470");
+    expectShows(Problem(1, 2, "Si", 5, 470));
+}
+
+// The results on screen are still the first calculation's after a failed check.
+TEST_F(StudyMenuTest, FailedCheckKeepsTheComparisonOfTheResultsOnScreen) {
+    calculate("10", "1000");
+    ASSERT_TRUE(chooseCompare());
+    ExpectModal invalid(QStringLiteral("Invalid data"), PressButton(QMessageBox::Ok));
+    calculate("-5", "470");
+    ASSERT_TRUE(invalid.ran());
+    EXPECT_TRUE(item()->isEnabled());
+    expectShows(Problem(1, 2, "Si", 10, 1000));
+}
+
+TEST_F(StudyMenuTest, CircuitFiveHasNoComparison) {
+    calculate("10", "1000");
+    ASSERT_TRUE(chooseCompare());
+    layOut("calc", 5, 2, "Si");
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_FALSE(fCompare()->isVisible());
+    typeAll({{"edVS", "500"}, {"edVS2", "200"}, {"edID", "3.5"}});
+    pressAction();
+    ASSERT_EQ(box("edR1")->text(), QStringLiteral("85.714"));
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_FALSE(chooseCompare());
+    EXPECT_FALSE(fCompare()->isVisible());
+}
+
+// An exercise must never show a result before its answer: the item stays disabled, and an open
+// comparison of the calculation before closes when the exercise starts.
+TEST_F(StudyMenuTest, ExerciseShowsTheComparisonOnlyAfterTheAnswer) {
+    calculate("10", "1000");
+    ASSERT_TRUE(chooseCompare());
+    window.aExercises = {false, true, false, false, false, false};
+    ASSERT_TRUE(ClickMenuItem(window.mMenu, window.mCircuitTest));
+    EXPECT_FALSE(fCompare()->isVisible());
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_FALSE(chooseCompare());
+    typeAll({{"edVD", "1"}, {"edVR", "1"}, {"edID", "1"}, {"edIR", "1"}});
+    pressAction();
+    ASSERT_EQ(window.btAction->text(), QStringLiteral("Question"));
+    EXPECT_TRUE(item()->isEnabled());
+    ASSERT_TRUE(chooseCompare());
+    expectShows(
+        Problem(1, window.iModel, window.sDiode.c_str(), window.values.rVS, window.values.rR1));
+    // The next question takes it away again.
+    pressAction();
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_FALSE(fCompare()->isVisible());
+}
+
+}  // namespace
