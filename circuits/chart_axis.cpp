@@ -59,6 +59,7 @@ ChartAxis FitAxis(std::string title, std::span<const double> values, bool includ
     axis.title = std::move(title);
     axis.min = Mul(std::floor(lo / step.size), step.size);
     axis.max = Mul(std::ceil(hi / step.size), step.size);
+    axis.step = step.size;
     axis.ticks = static_cast<int>(std::lround((axis.max - axis.min) / step.size)) + 1;
     axis.decimals = step.decimals;
     return axis;

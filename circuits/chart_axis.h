@@ -12,6 +12,7 @@ struct ChartAxis {
     std::string title;  // quantity and unit: "Diode voltage VD (V)"
     double min = 0;
     double max = 1;
+    double step = 1;   // between two ticks; min and max are whole multiples of it
     int ticks = 2;     // tick marks, both ends included
     int decimals = 0;  // decimals a tick label needs for its step
 };

@@ -44,10 +44,12 @@ std::vector<ChartPoint> LoadLinePoints(const LoadLine& line, double scale, const
 }
 
 // A forward characteristic: no current up to VF, then V = VF + I × RDyn (RDyn 0 for the ideal
-// and the practical model). The conducting branch reaches below zero current when the axis does,
-// because the solver applies the model there too (a source below VF gives a negative current).
+// and the practical model). The conducting branch reaches below zero current only where the
+// model's operating point lies there: the solver applies the model to a source below VF too and
+// gives a negative current.
 std::vector<ChartPoint> ForwardCharacteristic(double VF, double RDyn, double scale,
-                                              const ChartAxis& x, const ChartAxis& y) {
+                                              const ChartAxis& x, const ChartAxis& y,
+                                              bool belowZero) {
     // Where the conducting branch leaves the axes at the current bound (y in the axis unit).
     const auto branchEnd = [&](double bound) {
         const ChartPoint point{Add(VF, Mul(Div(bound, scale), RDyn)), bound};
@@ -60,7 +62,7 @@ std::vector<ChartPoint> ForwardCharacteristic(double VF, double RDyn, double sca
         return point;
     };
     std::vector<ChartPoint> points = {{x.min, 0}, {VF, 0}};
-    if (y.min < 0) {
+    if (belowZero) {
         points.push_back(branchEnd(y.min));
     }
     points.push_back(branchEnd(y.max));
@@ -87,8 +89,9 @@ void MergeCoincidentLabels(std::vector<ChartMarker>& markers) {
             if (later.label.empty() || first.at.x != later.at.x || first.at.y != later.at.y) {
                 continue;
             }
-            const std::size_t colon = later.label.find(':');
-            first.label.insert(first.label.find(':'), " and " + later.label.substr(0, colon));
+            first.label.insert(
+                first.label.find(':'),
+                " and " + std::string(aModelNames[static_cast<std::size_t>(later.model)]));
             later.label.clear();
         }
     }
@@ -141,18 +144,21 @@ ComparisonChart ForwardChart(const ComparedProblem& problem) {
         const double VF = ForwardVoltage(model, problem.diode);
         std::string name = ModelCaption(model) + " model (VF = " + ValueToText(VF) + " V";
         name += model == kModelComplete ? ", " + CompleteValueText(problem) + ")" : ")";
+        const bool belowZero = chart.markers[static_cast<std::size_t>(model - 1)].at.y < 0;
         chart.series.push_back({name + InForce(problem, model), SeriesRole::Characteristic, model,
                                 model == problem.model,
                                 ForwardCharacteristic(VF, model == kModelComplete ? RDyn : 0,
-                                                      current.scale, chart.x, chart.y)});
+                                                      current.scale, chart.x, chart.y, belowZero)});
     }
     LoadLine line{given.rVS, given.rR1};
     std::string name = "Load line I = (VS − V) / R";
     if (problem.circuit == 2) {
+        // The source and both resistors as the diode sees them.
         const auto thevenin = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2, 0, 0);
         line = {thevenin.VTh, thevenin.RTh};
-        name = "Thevenin load line I = (VTh − V) / RTh, VTh = " + ResultToText(line.VS) +
-               " V, RTh = " + ResultToText(line.R) + " Ω";
+        name = "Thevenin load line I = (VTh − V) / RTh";
+        chart.title +=
+            ", VTh = " + ResultToText(line.VS) + " V, RTh = " + ResultToText(line.R) + " Ω";
     }
     chart.series.push_back({name, SeriesRole::LoadLine, 0, false,
                             LoadLinePoints(line, current.scale, chart.x, chart.y)});

@@ -25,14 +25,14 @@ std::string ModelHeader(const ComparedProblem& problem, int model) {
     if (model == problem.model) {
         header += " (in force)";
     }
-    std::string detail;
-    if (problem.circuit != 3) {
-        detail = "VF = " + ValueToText(ForwardVoltage(model, problem.diode)) + " V";
-    }
+    // The reverse side knows no VF: the simple models just block.
+    std::string detail = problem.circuit == 3
+                             ? std::string(model == kModelComplete ? "" : "no reverse current")
+                             : "VF = " + ValueToText(ForwardVoltage(model, problem.diode)) + " V";
     if (model == kModelComplete) {
         detail += (detail.empty() ? "" : ", ") + CompleteValueSource(problem);
     }
-    return detail.empty() ? header : header + "\n" + detail;
+    return header + "\n" + detail;
 }
 
 // Circuit 2 names the resistor's quantities after R1, as its main window does.

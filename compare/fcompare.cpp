@@ -50,14 +50,14 @@ void TfCompare::createWindow() {
     QFont font = this->font();
     font.setPixelSize(kFontPixels);
     setFont(font);
-    resize(1120, 820);
+    resize(1240, 860);
 }
 
 void TfCompare::createControls() {
     tbCompare = Create<QTableWidget>("tbCompare", this);
     tbCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbCompare->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    tbCompare->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    tbCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbCompare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbCompare->setAccessibleName(QStringLiteral("Results under each diode model"));
 
     laNote = Create<QLabel>("laNote", this);
@@ -65,7 +65,7 @@ void TfCompare::createControls() {
     laNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
     QFont titleFont = font();
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);

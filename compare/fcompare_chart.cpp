@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QColor>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
@@ -53,7 +55,11 @@ QValueAxis* CreateAxis(const circuits::ChartAxis& axis) {
     auto* created = new QValueAxis;
     created->setTitleText(Text(axis.title));
     created->setRange(axis.min, axis.max);
-    created->setTickCount(axis.ticks);
+    // Ticks counted from 0 in whole steps, so that zero is labelled 0 and not -0.0 after
+    // rounding.
+    created->setTickType(QValueAxis::TicksDynamic);
+    created->setTickAnchor(0);
+    created->setTickInterval(axis.step);
     created->setLabelFormat(QStringLiteral("%.%1f").arg(axis.decimals));
     return created;
 }
@@ -112,6 +118,10 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
         point->setMarkerShape(marker.inForce ? QScatterSeries::MarkerShapeRectangle
                                              : QScatterSeries::MarkerShapeCircle);
         Attach(chart, point, x, y);
+        // The label beside the point names it; the legend lists the lines.
+        for (QLegendMarker* entry : chart->legend()->markers(point)) {
+            entry->setVisible(false);
+        }
         if (!marker.label.empty()) {
             labels.add(point, QPointF(marker.at.x, marker.at.y), Text(marker.label));
         }

@@ -54,6 +54,13 @@ void FillComparisonTable(QTableWidget* table, const circuits::ComparisonTable& c
             table->setItem(row, column, cell);
         }
     }
-    table->resizeRowsToContents();
-    table->horizontalHeader()->resizeSections(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // One line of text a row, and the table as high as its rows, no empty room below them.
+    QHeaderView* rowHeaders = table->verticalHeader();
+    rowHeaders->setSectionResizeMode(QHeaderView::Fixed);
+    rowHeaders->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    // No cell stands out as chosen before the user chooses one.
+    table->setCurrentItem(nullptr);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          rows * rowHeaders->defaultSectionSize() + 2 * table->frameWidth());
 }

@@ -5,27 +5,43 @@
 #include <QChart>
 #include <QFont>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr qreal kGap = 8;  // between a point and its label, and between two labels
+constexpr qreal kGap = 10;  // between a point and its label, and between two labels
 // A label this close to its point needs no line back to it.
 constexpr qreal kNearEnough = 18;
 
-// Beside the point and a little above it, on the right unless the plot area ends there.
-QRectF PreferredPlace(QPointF anchor, QSizeF size, const QRectF& plot) {
-    qreal left = anchor.x() + kGap;
-    if (left + size.width() > plot.right()) {
-        left = anchor.x() - kGap - size.width();
-    }
-    left = std::clamp(left, plot.left(), std::max(plot.left(), plot.right() - size.width()));
-    const qreal top = std::clamp(anchor.y() - size.height() - kGap / 2, plot.top(),
-                                 std::max(plot.top(), plot.bottom() - size.height()));
-    return {QPointF(left, top), size};
+// A marked point drawn at its largest covers this much around its centre.
+constexpr qreal kPointRadius = 9;
+
+// Beside the point: right above, right below, left above, left below.
+std::array<QRectF, 4> Places(QPointF anchor, QSizeF size) {
+    const qreal right = anchor.x() + kGap;
+    const qreal left = anchor.x() - kGap - size.width();
+    const qreal above = anchor.y() - size.height() - kGap / 2;
+    const qreal below = anchor.y() + kGap / 2;
+    return {QRectF(QPointF(right, above), size), QRectF(QPointF(right, below), size),
+            QRectF(QPointF(left, above), size), QRectF(QPointF(left, below), size)};
+}
+
+QRectF ClampedInto(QRectF rect, const QRectF& plot) {
+    rect.moveLeft(
+        std::clamp(rect.left(), plot.left(), std::max(plot.left(), plot.right() - rect.width())));
+    rect.moveTop(
+        std::clamp(rect.top(), plot.top(), std::max(plot.top(), plot.bottom() - rect.height())));
+    return rect;
+}
+
+bool CoversAny(const QRectF& rect, const std::vector<QRectF>& others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const QRectF& other) { return rect.intersects(other); });
 }
 
 QPointF NearestPoint(const QRectF& rect, QPointF point) {
@@ -47,50 +63,61 @@ void MarkerLabels::add(QAbstractSeries* series, QPointF at, const QString& text)
     font.setBold(true);
     label->setFont(font);
     label->setBrush(QBrush(Qt::black));
+    auto* background = new QGraphicsRectItem(chart_);
+    background->setPen(Qt::NoPen);
+    background->setBrush(QColor(255, 255, 255, 210));
     // Above the series and the legend's markers.
     line->setZValue(10);
-    label->setZValue(11);
-    labels_.push_back({series, at, label, line});
+    background->setZValue(11);
+    label->setZValue(12);
+    labels_.push_back({series, at, label, background, line});
     place();
 }
 
 void MarkerLabels::clear() {
     for (const Label& label : labels_) {
         delete label.text;
+        delete label.background;
         delete label.line;
     }
     labels_.clear();
 }
 
-// Top to bottom by their points, each label moves down past every label already placed that it
-// would cover.
+// Top to bottom by their points, each label takes the first place beside its point that stays
+// in the plot area and covers no point and no label placed before; where there is none, it moves
+// down past the labels that it would cover.
 void MarkerLabels::place() {
     const QRectF plot = chart_->plotArea();
+    std::vector<QPointF> anchors;
+    std::vector<QRectF> obstacles;
+    for (const Label& label : labels_) {
+        const QPointF anchor = chart_->mapToPosition(label.at, label.series);
+        anchors.push_back(anchor);
+        obstacles.emplace_back(anchor - QPointF(kPointRadius, kPointRadius),
+                               QSizeF(2 * kPointRadius, 2 * kPointRadius));
+    }
     std::vector<std::size_t> order(labels_.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::vector<QPointF> anchors;
-    for (const Label& label : labels_) {
-        anchors.push_back(chart_->mapToPosition(label.at, label.series));
-    }
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return anchors[a].y() < anchors[b].y(); });
-    std::vector<QRectF> placed;
     for (std::size_t i : order) {
         const Label& label = labels_[i];
-        QRectF rect = PreferredPlace(anchors[i], label.text->boundingRect().size(), plot);
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const QRectF& other : placed) {
-                if (rect.adjusted(0, 0, 0, kGap / 2).intersects(other)) {
-                    rect.moveTop(other.bottom() + kGap / 2);
-                    moved = true;
-                }
-            }
+        const auto places = Places(anchors[i], label.text->boundingRect().size());
+        const auto free = std::find_if(places.begin(), places.end(), [&](const QRectF& place) {
+            return plot.contains(place) && !CoversAny(place, obstacles);
+        });
+        QRectF rect = ClampedInto(free != places.end() ? *free : places.front(), plot);
+        while (free == places.end() && CoversAny(rect.adjusted(0, 0, 0, kGap / 2), obstacles)) {
+            const auto covered = std::find_if(
+                obstacles.begin(), obstacles.end(),
+                [&](const QRectF& o) { return rect.adjusted(0, 0, 0, kGap / 2).intersects(o); });
+            rect.moveTop(covered->bottom() + kGap / 2);
         }
-        placed.push_back(rect);
+        obstacles.push_back(rect);
         label.text->setPos(rect.topLeft());
+        label.background->setRect(rect.adjusted(-2, 0, 2, 0));
         const QPointF end = NearestPoint(rect, anchors[i]);
         label.line->setLine(QLineF(anchors[i], end));
         label.line->setVisible(QLineF(anchors[i], end).length() > kNearEnough);

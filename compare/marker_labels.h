@@ -12,6 +12,7 @@
 class QAbstractSeries;
 class QChart;
 class QGraphicsLineItem;
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 
 class MarkerLabels : public QObject {
@@ -33,6 +34,7 @@ class MarkerLabels : public QObject {
         QAbstractSeries* series;
         QPointF at;
         QGraphicsSimpleTextItem* text;
+        QGraphicsRectItem* background;  // keeps the text readable where it crosses a line
         QGraphicsLineItem* line;
     };
 

@@ -124,6 +124,14 @@ TEST_P(DiodeChart, CharacteristicsFollowTheirModels) {
             EXPECT_TRUE(off || std::fabs(p.x - (VF + p.y / scale * RDyn)) <= kOnLine * span)
                 << p.x << ", " << p.y;
         }
+        // Below zero current only where the solver puts the model's operating point.
+        if (problem().circuit != 3) {
+            const double lowest =
+                std::min_element(line.points.begin(), line.points.end(), [](auto a, auto b) {
+                    return a.y < b.y;
+                })->y;
+            EXPECT_EQ(lowest < 0, ExpectedOperatingPoint(problem(), model).y < 0) << lowest;
+        }
     }
 }
 
@@ -196,7 +204,7 @@ TEST(ComparisonChart, LabelsGiveTheValuesAndCoincidingPointsShareOne) {
     const auto exact = circuits::ChartModels(Problem(2, 3, "Si", 7, 43, 75, 15));
     EXPECT_EQ(exact.markers[2].label, "Complete (exact): 2.029 V, 88.569 mA");
     const auto reverse = circuits::ChartModels(Problem(3, 3, "Si", 10, 1000, 0, 0, 1.5));
-    EXPECT_EQ(reverse.markers[0].label, "Ideal and Practical: 10.000 V, 0.000 µA");
+    EXPECT_EQ(reverse.markers[0].label, "Ideal and practical: 10.000 V, 0.000 µA");
     EXPECT_EQ(reverse.markers[1].label, "");
     EXPECT_EQ(reverse.markers[2].label, "Complete: 9.998 V, 1.500 µA");
 }
@@ -249,6 +257,7 @@ TEST_P(FitAxis, RoundTicksAroundTheValuesWithAMargin) {
     const AxisCase& c = GetParam();
     const ChartAxis axis = circuits::FitAxis("t", c.values, c.includeZero);
     const double span = axis.max - axis.min;
+    EXPECT_EQ(axis.step, c.step);
     EXPECT_NEAR(span / (axis.ticks - 1), c.step, c.step * 1e-9);
     EXPECT_EQ(axis.decimals, c.decimals);
     EXPECT_NEAR(std::remainder(axis.min, c.step), 0, c.step * 1e-9);

@@ -122,14 +122,19 @@ TEST_P(ComparisonShown, ChartDrawsEverySeriesWithItsLegendEntryAndAxes) {
     for (const auto& marker : data.markers) {
         expected << Text(marker.name);
     }
+    // Each line has its legend entry; the points are named by their labels instead.
     QStringList drawn;
+    QStringList legend;
     for (QAbstractSeries* series : chart()->series()) {
         drawn << series->name();
         const auto markers = chart()->legend()->markers(series);
         ASSERT_EQ(markers.size(), 1) << series->name().toStdString();
-        EXPECT_TRUE(markers.front()->isVisible()) << series->name().toStdString();
+        if (markers.front()->isVisible()) {
+            legend << series->name();
+        }
     }
     EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(legend, expected.mid(0, static_cast<int>(data.series.size())));
     auto* x = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).value(0));
     auto* y = qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).value(0));
     ASSERT_NE(x, nullptr);

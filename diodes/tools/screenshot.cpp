@@ -1,7 +1,9 @@
-// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, for the
-// documentation. Run it with the pictures' folder assets/ as working directory; the pictures go to
-// ../docs/screenshots unless another folder is given.
+// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, and of the
+// model comparison of circuits 1 to 4, for the documentation. Run it with the pictures' folder
+// assets/ as working directory; the pictures go to ../docs/screenshots unless another folder is
+// given.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "fcompare.h"
 #include "fdiodes.h"
 #include "number_text.h"
 #include "regional_settings.h"
@@ -19,8 +22,19 @@ namespace {
 
 struct Example {
     int circuit;
+    int model;
+    bool mainWindow;  // a picture of the main window too
     std::vector<std::pair<QLineEdit * TfDiodes::*, double>> given;
 };
+
+bool Save(QWidget* window, const QString& file) {
+    QApplication::processEvents();
+    if (window->grab().save(file)) {
+        return true;
+    }
+    std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+    return false;
+}
 
 }  // namespace
 
@@ -38,9 +52,16 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<Example> examples = {
-        {1, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
-        {2, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
+        {1, 2, true, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
+        {2, 2, true, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
+        // The complete model with the given reverse current.
+        {3,
+         3,
+         false,
+         {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edComplete, 1.5}}},
         {4,
+         2,
+         true,
          {{&TfDiodes::edVS, 20},
           {&TfDiodes::edVS2, 40},
           {&TfDiodes::edVLamp, 10},
@@ -52,6 +73,7 @@ int main(int argc, char** argv) {
         window.show();
         window.sMode = "calc";
         window.iCircuit = example.circuit;
+        window.iModel = example.model;
         window.sDiode = example.circuit == 4 ? "" : "Si";
         window.ClearValues();
         window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
@@ -59,9 +81,14 @@ int main(int argc, char** argv) {
             (window.*box)->setText(QString::fromStdString(circuits::ValueToText(value)));
         }
         window.btActionClick();
-        const QString file = QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit);
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+        if (example.mainWindow &&
+            !Save(&window, QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit))) {
+            return EXIT_FAILURE;
+        }
+        window.mStudyCompare->trigger();
+        if (window.fCompare == nullptr ||
+            !Save(window.fCompare,
+                  QStringLiteral("%1/compare%2.png").arg(folder).arg(example.circuit))) {
             return EXIT_FAILURE;
         }
     }
