@@ -46,6 +46,7 @@ void TfDiodes::createShortcuts() {
     mHelpHelp->setShortcut(QKeySequence(Qt::Key_F1));
     AddMenuKey(mMenu, mCircuit, Qt::ALT | Qt::Key_C);
     AddMenuKey(mMenu, mSettings, Qt::ALT | Qt::Key_S);
+    AddMenuKey(mMenu, mStudy, Qt::ALT | Qt::Key_T);
     AddMenuKey(mMenu, mHelp, Qt::ALT | Qt::Key_H);
 
     // btAction is the window's one action: Return, or Enter on the keypad, presses it wherever the

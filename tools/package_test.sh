@@ -57,6 +57,9 @@ package=${packages[0]}
 [[ $(dpkg-deb -f "$package" Package) == quorvane ]] || fail "package name"
 [[ $(dpkg-deb -f "$package" Version) == 1.0 ]] || fail "package version"
 [[ $(dpkg-deb -f "$package" Depends) == *libqt6widgets6* ]] || fail "no dependency on Qt 6 Widgets"
+# The comparison window draws with Qt Charts and saves its picture as SVG with Qt SVG.
+[[ $(dpkg-deb -f "$package" Depends) == *libqt6charts6* ]] || fail "no dependency on Qt 6 Charts"
+[[ $(dpkg-deb -f "$package" Depends) == *libqt6svg6* ]] || fail "no dependency on Qt 6 SVG"
 
 dpkg-deb -x "$package" "$root"
 [[ -x $root/usr/bin/quorvane ]] || fail "no program in usr/bin"

@@ -200,6 +200,7 @@ TEST_P(MenuKeyTest, AltAndTheLetterOpenTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Menus, MenuKeyTest,
                          testing::Values(MenuKeyRow{"Circuit", Qt::Key_C, &TfDiodes::mCircuit},
                                          MenuKeyRow{"Settings", Qt::Key_S, &TfDiodes::mSettings},
+                                         MenuKeyRow{"Study", Qt::Key_T, &TfDiodes::mStudy},
                                          MenuKeyRow{"Help", Qt::Key_H, &TfDiodes::mHelp}),
                          RowName());
 
