@@ -13,12 +13,10 @@
 #include <QVBoxLayout>
 
 #include "chart_picture.h"
-#include "comparison_chart.h"
 #include "error_report.h"
 #include "fcompare_chart.h"
 #include "fcompare_table.h"
 #include "marker_labels.h"
-#include "model_comparison.h"
 
 namespace {
 
@@ -94,9 +92,8 @@ void TfCompare::connectHandlers() {
     connect(btClose, &QPushButton::clicked, this, &TfCompare::btCloseClick);
 }
 
-void TfCompare::ShowComparison(const circuits::ComparedProblem& problem) {
-    const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
-    const circuits::ComparisonChart chart = circuits::ChartModels(problem);
+void TfCompare::ShowComparison(const circuits::ComparisonTable& table,
+                               const circuits::ComparisonChart& chart) {
     FillComparisonTable(tbCompare, table);
     laNote->setText(QString::fromStdString(table.note));
     DrawComparisonChart(chCompare->chart(), *markerLabels, chart);

@@ -1,18 +1,19 @@
 #pragma once
 // The window fCompare: the three diode models side by side for the circuit of the last
-// successful calculation or answered exercise. The table tbCompare gives the results under each
+// successful calculation or answered exercise, as the core's CompareModelsInTable and ChartModels
+// give them. The table tbCompare gives the results under each
 // model (circuit 4: the values at VS1 and VS2), the label laNote the ideal model's error and its
 // rule of thumb, the chart chCompare each model's characteristic with the circuit's load line and
-// the operating points (circuit 4: the currents over the source range). Everything shown comes
-// from the core (CompareModelsInTable, ChartModels); the window only draws it.
+// the operating points (circuit 4: the currents over the source range). The window only draws.
 //
-// The main window creates it at the first "Compare models", so the program starts without it, and
-// afterwards only shows, refills and hides it. "Save picture…" writes the chart as PNG or SVG.
+// The main window creates it through the comparison module at the first "Compare models", so the
+// program starts without it, and afterwards only shows, refills and hides it. "Save picture…"
+// writes the chart as PNG or SVG.
 
 #include <QString>
 #include <QWidget>
 
-#include "compared_problem.h"
+#include "compare_module.h"
 
 class MarkerLabels;
 class QChartView;
@@ -20,15 +21,15 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TfCompare : public QWidget {
+class TfCompare : public QWidget, public CompareWindow {
     Q_OBJECT
 
   public:
     explicit TfCompare(QWidget* parent = nullptr);
 
-    // Fills the table, the note and the chart. The core's data is formed first, so an arithmetic
-    // fault (thrown) leaves the window as it was.
-    void ShowComparison(const circuits::ComparedProblem& problem);
+    QWidget* widget() override { return this; }
+    void ShowComparison(const circuits::ComparisonTable& table,
+                        const circuits::ComparisonChart& chart) override;
 
     // Writes the chart to the file, SVG for the suffix ".svg", PNG otherwise, through a
     // temporary file that only replaces the file when it is complete. A failure is shown in a

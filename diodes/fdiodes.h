@@ -28,9 +28,9 @@
 //
 // The Study menu. A successful calculation, and in exercise mode an answer, keeps its problem
 // (rememberComparedProblem: circuit, model, material, record); ClearValues forgets it, so nothing
-// is kept while results are not on screen. mStudyCompareClick creates the comparison window
-// fCompare at its first use and shows the kept problem in it; while it is open it follows the
-// next calculation or answer.
+// is kept while results are not on screen. mStudyCompareClick loads the comparison module and
+// creates the comparison window fCompare at its first use, and shows the core's comparison of the
+// kept problem in it; while it is open it follows the next calculation or answer.
 
 #include <QMainWindow>
 #include <optional>
@@ -51,7 +51,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class TfCompare;
+class CompareWindow;
 class TfData;
 class TfHelp;
 
@@ -101,8 +101,9 @@ class TfDiodes : public QMainWindow {
 
     TfData* fData = nullptr;
     TfHelp* fHelp = nullptr;
-    // Created at the first "Compare models"; owned by this window.
-    TfCompare* fCompare = nullptr;
+    // Created at the first "Compare models" from the comparison module; a child window of this
+    // one.
+    CompareWindow* fCompare = nullptr;
     // The problem of the results on screen, once they are there.
     std::optional<circuits::ComparedProblem> comparedProblem;
 
@@ -215,6 +216,7 @@ class TfDiodes : public QMainWindow {
     // The Study menu's problem.
     void rememberComparedProblem();
     void forgetComparedProblem();
+    void showComparison();
 
     // Bodies of the settings handlers.
     void chooseModel(int model);

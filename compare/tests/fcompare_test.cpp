@@ -66,6 +66,12 @@ class CompareWindowTest : public testing::Test {
 
     QChart* chart() { return window.chCompare->chart(); }
 
+    // As the main window does: the core's comparison of the problem, drawn.
+    void showComparison(const circuits::ComparedProblem& problem) {
+        window.ShowComparison(circuits::CompareModelsInTable(problem),
+                              circuits::ChartModels(problem));
+    }
+
     // The texts beside the marked points, with their places on the chart.
     std::vector<std::pair<QString, QRectF>> pointLabels() {
         std::vector<std::pair<QString, QRectF>> labels;
@@ -84,7 +90,7 @@ class CompareWindowTest : public testing::Test {
 class ComparisonShown : public CompareWindowTest, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(ComparisonShown, TableIsTheCoresTableAndReadOnly) {
-    window.ShowComparison(GetParam().problem);
+    showComparison(GetParam().problem);
     const auto table = circuits::CompareModelsInTable(GetParam().problem);
     QTableWidget* tb = window.findChild<QTableWidget*>(QStringLiteral("tbCompare"));
     ASSERT_NE(tb, nullptr);
@@ -111,7 +117,7 @@ TEST_P(ComparisonShown, TableIsTheCoresTableAndReadOnly) {
 }
 
 TEST_P(ComparisonShown, ChartDrawsEverySeriesWithItsLegendEntryAndAxes) {
-    window.ShowComparison(GetParam().problem);
+    showComparison(GetParam().problem);
     // The legend lays its entries out when the chart is next drawn.
     QApplication::processEvents();
     const auto data = circuits::ChartModels(GetParam().problem);
@@ -151,7 +157,7 @@ TEST_P(ComparisonShown, ChartDrawsEverySeriesWithItsLegendEntryAndAxes) {
 // Every label is there, inside the plot area, and none covers another, also after the window
 // changed its size.
 TEST_P(ComparisonShown, PointLabelsAreReadable) {
-    window.ShowComparison(GetParam().problem);
+    showComparison(GetParam().problem);
     for (const QSize size : {QSize(1120, 820), QSize(900, 700)}) {
         window.resize(size);
         QTest::qWait(0);
@@ -186,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Circuits, ComparisonShown, testing::ValuesIn(kWindowCas
 
 // A second problem replaces the first one entirely.
 TEST_F(CompareWindowTest, ShowingAnotherProblemReplacesTheFirst) {
-    window.ShowComparison(Problem(2, 3, "Si", 7, 43, 75, 15));
-    window.ShowComparison(ZenerProblem(20, 40, 10, 1, 0.5));
+    showComparison(Problem(2, 3, "Si", 7, 43, 75, 15));
+    showComparison(ZenerProblem(20, 40, 10, 1, 0.5));
     EXPECT_EQ(window.tbCompare->columnCount(), 2);
     EXPECT_EQ(chart()->series().size(), 4);
     EXPECT_EQ(chart()->axes().size(), 2);
@@ -211,7 +217,7 @@ class SavePicture : public CompareWindowTest, public testing::WithParamInterface
 TEST_P(SavePicture, WritesThePictureChosenInTheDialog) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    window.ShowComparison(Problem(1, 2, "Si", 10, 1000));
+    showComparison(Problem(1, 2, "Si", 10, 1000));
     const QString typed = QString::fromLatin1(GetParam().typed);
     ExpectModal dialog(QStringLiteral("dlgSavePicture"), [&](QWidget* modal) {
         auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -294,7 +300,7 @@ TEST_P(RefusedPicture, ShowsTheReasonAndLeavesNoFile) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    window.ShowComparison(Problem(3, 2, "Si", 10, 1000));
+    showComparison(Problem(3, 2, "Si", 10, 1000));
     const QString path = dir.filePath(QString::fromLatin1(GetParam().path));
     ExpectModal box(QStringLiteral("Save picture"), PressButton(QMessageBox::Ok));
     EXPECT_FALSE(window.SavePicture(path));

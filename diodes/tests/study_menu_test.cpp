@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QTableWidget>
 
+#include <QFile>
 #include "compared_problems.h"
-#include "fcompare.h"
 #include "main_window_fixture.h"
 #include "menu_clicks.h"
 #include "model_comparison.h"
@@ -20,13 +20,13 @@ using diodes_test::ClickMenuItem;
 class StudyMenuTest : public MainWindowTest {
   protected:
     void TearDown() override {
-        if (TfCompare* compare = fCompare()) {
+        if (QWidget* compare = fCompare()) {
             compare->close();
         }
         MainWindowTest::TearDown();
     }
 
-    TfCompare* fCompare() { return window.findChild<TfCompare*>(QStringLiteral("fCompare")); }
+    QWidget* fCompare() { return window.findChild<QWidget*>(QStringLiteral("fCompare")); }
     QAction* item() { return window.findChild<QAction*>(QStringLiteral("mStudyCompare")); }
     bool chooseCompare() { return ClickMenuItem(window.mMenu, item()); }
 
@@ -61,14 +61,24 @@ TEST_F(StudyMenuTest, StudyMenuStandsBetweenSettingsAndHelp) {
     EXPECT_EQ(item()->parent(), window.findChild<QMenu*>(QStringLiteral("mStudy")));
 }
 
-// Nothing of the window exists before it is first wanted: start-up does not build it.
-TEST_F(StudyMenuTest, OpensOnlyAfterACalculationAndIsBuiltThen) {
+// Whether the process has loaded a shared library whose file name holds the text.
+bool Loaded(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Nothing of the window exists before it is first wanted, and neither it nor Qt Charts is even
+// loaded: start-up does not grow.
+TEST_F(StudyMenuTest, OpensOnlyAfterACalculationAndIsLoadedThen) {
     EXPECT_FALSE(item()->isEnabled());
     EXPECT_FALSE(chooseCompare());
     EXPECT_EQ(fCompare(), nullptr);
     calculate("10", "1000");
+    EXPECT_FALSE(Loaded("libquorvane_compare"));
+    EXPECT_FALSE(Loaded("libQt6Charts"));
     EXPECT_TRUE(item()->isEnabled());
     ASSERT_TRUE(chooseCompare());
+    EXPECT_TRUE(Loaded("libQt6Charts"));
     expectShows(Problem(1, 2, "Si", 10, 1000));
 }
 

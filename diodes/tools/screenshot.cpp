@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "fcompare.h"
+#include "compare_module.h"
 #include "fdiodes.h"
 #include "number_text.h"
 #include "regional_settings.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         }
         window.mStudyCompare->trigger();
         if (window.fCompare == nullptr ||
-            !Save(window.fCompare,
+            !Save(window.fCompare->widget(),
                   QStringLiteral("%1/compare%2.png").arg(folder).arg(example.circuit))) {
             return EXIT_FAILURE;
         }
