@@ -8,10 +8,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "circuit_problem.h"
-#include "number_text.h"
-#include "solver.h"
-#include "targets.h"
+#include "bench/targets.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
 
 namespace {
 

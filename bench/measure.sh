@@ -6,10 +6,26 @@
 # --quick makes a short run that only shows the suite works: it reports the figures but does
 # not judge them, since a handful of runs on a busy machine says little.
 set -euo pipefail
+usage() {
+    echo "usage: bench/measure.sh <build dir> [--quick]" >&2
+    exit 2
+}
+if (($# < 1 || $# > 2)) || [[ $# == 2 && $2 != --quick ]]; then
+    usage
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=$(cd "$1" && pwd)
 quick=${2:-}
+
+# A run without the tools it needs cannot measure anything: it says so and ends with 77, and CTest
+# counts the run as skipped.
+for tool in hyperfine xvfb-run; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "bench/measure.sh: $tool is missing (tools/setup.sh installs it); nothing measured"
+        exit 77
+    fi
+done
 
 if [[ $quick == --quick ]]; then
     startup=(5 1 3)

@@ -15,9 +15,9 @@
 #include <exception>
 #include <functional>
 
-#include "circuit_problem.h"
-#include "program_windows.h"
-#include "targets.h"
+#include "bench/targets.h"
+#include "circuits/circuit_problem.h"
+#include "diodes/program_windows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "first_frame.h"
+#include "bench/first_frame.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

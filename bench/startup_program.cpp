@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "first_frame.h"
-#include "program_windows.h"
+#include "bench/first_frame.h"
+#include "diodes/program_windows.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

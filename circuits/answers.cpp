@@ -1,67 +1,29 @@
-#include "answers.h"
+#include "circuits/answers.h"
 
-#include <array>
 #include <cmath>
 #include <span>
-#include <string_view>
 #include <vector>
 
-#include "arithmetic.h"
-#include "number_text.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
 
 namespace circuits {
 
 namespace {
 
-constexpr double kTolerance = 0.001;
-
-struct AnswerBox {
-    std::string_view box;
-    double TCircuitValues::*result;
-    bool inMilliamperes;  // circuits 1 to 3 show and take their currents in mA
-};
-
-// An answer sheet lists its boxes in the order they are read; the comparisons then run in their
-// own order, given as positions in that list.
-constexpr std::array<AnswerBox, 4> kDiodeBoxes = {{
-    {"edVD", &TCircuitValues::rVD, false},
-    {"edVR", &TCircuitValues::rVR, false},
-    {"edID", &TCircuitValues::rID, true},
-    {"edIR", &TCircuitValues::rIR, true},
-}};
-constexpr std::array<std::size_t, 4> kDiodeComparisons = {0, 1, 2, 3};
-
-constexpr std::array<AnswerBox, 5> kZenerBoxes = {{
-    {"edR1", &TCircuitValues::rR1, false},
-    {"edPZ", &TCircuitValues::rPZ, false},
-    {"edITVS1", &TCircuitValues::rIT1, false},
-    {"edID", &TCircuitValues::rIZ2, false},
-    {"edIR", &TCircuitValues::rIT2, false},
-}};
-constexpr std::array<std::size_t, 5> kZenerComparisons = {0, 1, 2, 4, 3};
-
-constexpr std::array<AnswerBox, 3> kBreakdownBoxes = {{
-    {"edVD", &TCircuitValues::rVD, false},
-    {"edVR", &TCircuitValues::rVR, false},
-    {"edR1", &TCircuitValues::rR1, false},
-}};
-constexpr std::array<std::size_t, 3> kBreakdownComparisons = {2, 0, 1};
-
-bool IsWithinTolerance(double result, double answer) {
-    return Less(std::fabs(Sub(result, answer)), kTolerance);
-}
-
-bool CheckSheet(std::span<const AnswerBox> boxes, std::span<const std::size_t> comparisons,
+// The sheet lists its boxes in the order they are read; the comparisons then run in their own
+// order, given as positions in that list.
+bool CheckSheet(std::span<const SheetEntry> sheet, std::span<const std::size_t> comparisons,
                 const TCircuitValues& values, const WindowAccess& window) {
     // Every box is read before the first comparison, so a text that is not a number is reported
     // even when an earlier answer is already wrong.
     std::vector<double> answers;
-    for (const AnswerBox& box : boxes) {
-        const double answer = TextToValue(window.Text(box.box));
-        answers.push_back(box.inMilliamperes ? Div(answer, 1000) : answer);
+    for (const SheetEntry& entry : sheet) {
+        answers.push_back(InRecordUnit(entry, TextToValue(window.Text(entry.box))));
     }
     for (std::size_t i : comparisons) {
-        if (!IsWithinTolerance(values.*boxes[i].result, answers[i])) {
+        if (!IsWithinTolerance(values.*sheet[i].field, answers[i])) {
             return false;
         }
     }
@@ -70,19 +32,14 @@ bool CheckSheet(std::span<const AnswerBox> boxes, std::span<const std::size_t> c
 
 }  // namespace
 
+bool IsWithinTolerance(double result, double answer) {
+    return Less(std::fabs(Sub(result, answer)), kAnswerTolerance);
+}
+
 bool CheckAnswers(int circuit, const TCircuitValues& values, const WindowAccess& window) {
-    switch (circuit) {
-        case 1:
-        case 2:
-        case 3:
-            return CheckSheet(kDiodeBoxes, kDiodeComparisons, values, window);
-        case 4:
-            return CheckSheet(kZenerBoxes, kZenerComparisons, values, window);
-        case 5:
-            return CheckSheet(kBreakdownBoxes, kBreakdownComparisons, values, window);
-        default:
-            return false;
-    }
+    // Any other circuit number has no sheet, and no answer is right.
+    const auto sheet = ResultSheet(circuit);
+    return !sheet.empty() && CheckSheet(sheet, ComparisonOrder(circuit), values, window);
 }
 
 }  // namespace circuits

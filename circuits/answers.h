@@ -1,8 +1,8 @@
 #pragma once
 // Marks the answers typed into the result boxes of an exercise against the solver's results.
 
-#include "circuit_problem.h"
-#include "window_access.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 
@@ -10,5 +10,12 @@ namespace circuits {
 // circuits 1 to 3 are typed in mA. Reads all boxes before comparing, so a text that is not a
 // number throws ConversionError even when an earlier answer is already wrong.
 bool CheckAnswers(int circuit, const TCircuitValues& values, const WindowAccess& window);
+
+// The tolerance of one comparison, in the record's units.
+inline constexpr double kAnswerTolerance = 0.001;
+
+// One comparison of the check: the answer, in the record's unit, lies strictly within the
+// tolerance of the result. A difference that is not a number raises ArithmeticError.
+bool IsWithinTolerance(double result, double answer);
 
 }  // namespace circuits

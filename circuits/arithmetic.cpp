@@ -1,4 +1,4 @@
-#include "arithmetic.h"
+#include "circuits/arithmetic.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "chart_axis.h"
+#include "circuits/chart_axis.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "arithmetic.h"
+#include "circuits/arithmetic.h"
 
 namespace circuits {
 

@@ -1,8 +1,8 @@
-#include "compared_problem.h"
+#include "circuits/compared_problem.h"
 
-#include "exercise.h"
-#include "number_text.h"
-#include "solver.h"
+#include "circuits/exercise.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
 
 namespace circuits {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 namespace circuits {
 

@@ -1,14 +1,14 @@
-#include "comparison_chart.h"
+#include "circuits/comparison_chart.h"
 
 #include <algorithm>
 #include <array>
 
-#include "arithmetic.h"
-#include "number_text.h"
-#include "result_sheet.h"
-#include "solver.h"
-#include "subscript.h"
-#include "thevenin.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/subscript.h"
+#include "circuits/thevenin.h"
 
 namespace circuits {
 

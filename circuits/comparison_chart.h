@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "chart_axis.h"
-#include "compared_problem.h"
+#include "circuits/chart_axis.h"
+#include "circuits/compared_problem.h"
 
 namespace circuits {
 

@@ -1,10 +1,11 @@
-#include "exercise.h"
+#include "circuits/exercise.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "number_text.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
 
 namespace circuits {
 
@@ -43,27 +44,27 @@ int MiddleDraw(int n) {
     return n / 2;
 }
 
-void Show(WindowAccess& window, std::string_view box, double value) {
-    window.SetText(box, ValueToText(value));
+// The given values of the circuit's sheet go into their boxes, as the program writes values it
+// supplies.
+void WriteGivenValues(int circuit, int model, const TCircuitValues& v, WindowAccess& window) {
+    for (const SheetEntry& entry : GivenSheet(circuit, model)) {
+        window.SetText(entry.box, ValueToText(v.*entry.field));
+    }
 }
 
 // Only the complete model has a value of the diode itself to draw.
-void GenerateCompleteModelValue(int circuit, TCircuitValues& v, WindowAccess& window,
-                                const Draw& draw) {
+void DrawCompleteModelValue(int circuit, TCircuitValues& v, const Draw& draw) {
     switch (circuit) {
         case 1:
             v.rRDyn = DrawDynamicResistance(draw);
-            Show(window, "edComplete", v.rRDyn);
             break;
         case 2:
             do {
                 v.rRDyn = DrawDynamicResistance(draw);
             } while (v.rRDyn > v.rR2 / 5);
-            Show(window, "edComplete", v.rRDyn);
             break;
         case 3:
             v.rIRev = DrawReverseCurrent(draw);
-            Show(window, "edComplete", v.rIRev);
             break;
         default:
             break;
@@ -84,15 +85,11 @@ void GenerateDiodeCircuit(int circuit, int model, std::string& diode, TCircuitVa
         }
     }
     diode = DrawMaterial(draw);
-    Show(window, "edVS", v.rVS);
-    Show(window, "edR1", v.rR1);
-    if (circuit == 2) {
-        Show(window, "edR2", v.rR2);
-    }
-    window.SetText("laDiode", diode);
     if (model == kModelComplete) {
-        GenerateCompleteModelValue(circuit, v, window, draw);
+        DrawCompleteModelValue(circuit, v, draw);
     }
+    WriteGivenValues(circuit, model, v, window);
+    window.SetText("laDiode", diode);
 }
 
 // The lamp voltage must stay below the minimum source voltage, and that below the maximum.
@@ -104,11 +101,8 @@ void GenerateZenerCircuit(TCircuitValues& v, WindowAccess& window, const Draw& d
     } while (!(v.rVS2 > v.rVS1 && v.rVS1 > v.rVL));
     v.rIL = static_cast<double>(draw(21) + 10) / 10;
     v.rIZ1 = static_cast<double>(draw(11) + 5) / 10;
-    Show(window, "edVS", v.rVS1);
-    Show(window, "edVS2", v.rVS2);
-    Show(window, "edVLamp", v.rVL);
-    Show(window, "edILamp", v.rIL);
-    Show(window, "edIDVS1", v.rIZ1);
+    // The sheets of circuits 4 and 5 do not depend on the model.
+    WriteGivenValues(4, kModelPractical, v, window);
 }
 
 // A source voltage above the breakdown voltage but at most ten times it, whose resistor voltage
@@ -126,10 +120,8 @@ void GenerateBreakdownCircuit(std::string& diode, TCircuitValues& v, WindowAcces
         v.rVS = (draw(10) + 1) * 100.0;
         v.rID = (draw(20) + 1) * 0.5;
     } while (!IsFairBreakdownProblem(v.rVS, v.rPIV, v.rID));
+    WriteGivenValues(5, kModelPractical, v, window);
     window.SetText("laDiode", diode);
-    Show(window, "edVS2", v.rPIV);
-    Show(window, "edVS", v.rVS);
-    Show(window, "edID", v.rID);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "circuit_problem.h"
-#include "window_access.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 

@@ -1,14 +1,14 @@
-#include "model_comparison.h"
+#include "circuits/model_comparison.h"
 
 #include <array>
 #include <cmath>
 
-#include "arithmetic.h"
-#include "number_text.h"
-#include "result_sheet.h"
-#include "solver.h"
-#include "subscript.h"
-#include "thevenin.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/subscript.h"
+#include "circuits/thevenin.h"
 
 namespace circuits {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "compared_problem.h"
+#include "circuits/compared_problem.h"
 
 namespace circuits {
 

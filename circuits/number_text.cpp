@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +45,9 @@ SeparatorSettings& StoredSettings() {
 }
 
 // The first place of `part` in `text`; a one-byte part, the usual separator, is looked for as a
-// character, which is much quicker than a search for a string.
+// character, which is much quicker than a search for a string. It keeps ParseNumber within three
+// times std::from_chars: bench/core_bench.cpp, BM_ParseNumber and BM_ParseNumberDecimalComma
+// against BM_FromChars.
 std::size_t Find(std::string_view text, std::string_view part) {
     return part.size() == 1 ? text.find(part.front()) : text.find(part);
 }

@@ -1,4 +1,4 @@
-#include "random_draw.h"
+#include "circuits/random_draw.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
-#include "result_sheet.h"
+#include "circuits/result_sheet.h"
 
 #include <array>
 
-#include "arithmetic.h"
-#include "number_text.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
 
 namespace circuits {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 namespace circuits {
 

@@ -1,16 +1,12 @@
-#include "solver.h"
+#include "circuits/solver.h"
 
-#include "arithmetic.h"
+#include "circuits/arithmetic.h"
 
 namespace circuits {
-
-namespace {
 
 bool IsSimpleModel(int model) {
     return model == kModelIdeal || model == kModelPractical;
 }
-
-}  // namespace
 
 double ForwardVoltage(int model, std::string_view diode) {
     if (model == kModelIdeal) {

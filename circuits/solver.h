@@ -5,13 +5,16 @@
 
 #include <string_view>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
 
 namespace circuits {
 
 // The diode's forward voltage VF: 0 under the ideal model, else 0.7 V for exactly "Si" and 0.3 V
 // for any other material text.
 double ForwardVoltage(int model, std::string_view diode);
+
+// The ideal and the practical model; every other model number is solved as the complete model.
+bool IsSimpleModel(int model);
 
 void CalcCircuit1(int model, std::string_view diode, double VS, double R, double RDyn, double& VD,
                   double& VR, double& ID, double& IR);

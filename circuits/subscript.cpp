@@ -1,4 +1,4 @@
-#include "subscript.h"
+#include "circuits/subscript.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "thevenin.h"
+#include "circuits/thevenin.h"
 
-#include "arithmetic.h"
+#include "circuits/arithmetic.h"
 
 namespace circuits {
 

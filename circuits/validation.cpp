@@ -1,10 +1,10 @@
-#include "validation.h"
+#include "circuits/validation.h"
 
 #include <string_view>
 
-#include "arithmetic.h"
-#include "number_text.h"
-#include "subscript.h"
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/subscript.h"
 
 namespace circuits {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "circuit_problem.h"
-#include "window_access.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/window_access.h"
 
 namespace circuits {
 

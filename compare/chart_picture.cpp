@@ -1,4 +1,4 @@
-#include "chart_picture.h"
+#include "compare/chart_picture.h"
 
 #include <QChartView>
 #include <QFileInfo>

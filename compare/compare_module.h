@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "comparison_chart.h"
-#include "model_comparison.h"
+#include "circuits/comparison_chart.h"
+#include "circuits/model_comparison.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "fcompare.h"
+#include "compare/fcompare.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,23 +12,26 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "chart_picture.h"
-#include "error_report.h"
-#include "fcompare_chart.h"
-#include "fcompare_table.h"
-#include "marker_labels.h"
+#include "compare/chart_picture.h"
+#include "compare/fcompare_chart.h"
+#include "compare/fcompare_table.h"
+#include "compare/marker_labels.h"
+#include "shell/design_font.h"
+#include "shell/designed_controls.h"
+#include "shell/error_report.h"
+#include "shell/message_box.h"
+#include "shell/utf8.h"
+#include "shell/window_flags.h"
 
 namespace {
 
-constexpr int kFontPixels = 15;
 constexpr char kPngFilter[] = "PNG picture (*.png)";
 constexpr char kSvgFilter[] = "SVG picture (*.svg)";
 
-template <typename Control, typename... Arguments>
-Control* Create(const char* name, Arguments&&... arguments) {
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
+// The window's controls are placed by its layouts, not at designed places.
+template <typename Control>
+Control* CreateNamed(QWidget* parent, const char* name) {
+    return quorvane::CreateControl<Control>(parent, name, QRect());
 }
 
 }  // namespace
@@ -42,23 +45,21 @@ TfCompare::TfCompare(QWidget* parent) : QWidget(parent) {
 void TfCompare::createWindow() {
     setObjectName(QStringLiteral("fCompare"));
     // A window of its own beside the main window, which owns it.
-    setWindowFlags(Qt::Window);
+    setWindowFlags(quorvane::kWindowWithoutMaximise);
     setWindowTitle(QStringLiteral("Compare models"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font = this->font();
-    font.setPixelSize(kFontPixels);
-    setFont(font);
+    setFont(quorvane::DesignFont(font()));
     resize(1240, 860);
 }
 
 void TfCompare::createControls() {
-    tbCompare = Create<QTableWidget>("tbCompare", this);
+    tbCompare = CreateNamed<QTableWidget>(this, "tbCompare");
     tbCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbCompare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tbCompare->setAccessibleName(QStringLiteral("Results under each diode model"));
 
-    laNote = Create<QLabel>("laNote", this);
+    laNote = CreateNamed<QLabel>(this, "laNote");
     laNote->setWordWrap(true);
     laNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -67,14 +68,17 @@ void TfCompare::createControls() {
     QFont titleFont = font();
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
-    chCompare = Create<QChartView>("chCompare", chart, this);
+    chCompare = CreateNamed<QChartView>(this, "chCompare");
+    chCompare->setChart(chart);
     chCompare->setRenderHint(QPainter::Antialiasing);
     chCompare->setMinimumHeight(480);
     chCompare->setAccessibleName(QStringLiteral("Chart of the diode models"));
     markerLabels = new MarkerLabels(chart);
 
-    btSavePicture = Create<QPushButton>("btSavePicture", QStringLiteral("Save picture…"), this);
-    btClose = Create<QPushButton>("btClose", QStringLiteral("Close"), this);
+    btSavePicture = CreateNamed<QPushButton>(this, "btSavePicture");
+    btSavePicture->setText(QStringLiteral("Save picture…"));
+    btClose = CreateNamed<QPushButton>(this, "btClose");
+    btClose->setText(QStringLiteral("Close"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -95,7 +99,7 @@ void TfCompare::connectHandlers() {
 void TfCompare::ShowComparison(const circuits::ComparisonTable& table,
                                const circuits::ComparisonChart& chart) {
     FillComparisonTable(tbCompare, table);
-    laNote->setText(QString::fromStdString(table.note));
+    laNote->setText(FromUtf8(table.note));
     DrawComparisonChart(chCompare->chart(), *markerLabels, chart);
 }
 
@@ -104,11 +108,11 @@ bool TfCompare::SavePicture(const QString& fileName) {
     if (reason.isEmpty()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Save picture"),
-                    QStringLiteral("The picture could not be saved to \"%1\": %2.")
-                        .arg(QDir::toNativeSeparators(fileName), reason),
-                    QMessageBox::Ok, this);
-    box.exec();
+    quorvane::ShowMessageBox(
+        this, {.title = QStringLiteral("Save picture"),
+               .text = QStringLiteral("The picture could not be saved to \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(fileName), reason),
+               .icon = QMessageBox::Critical});
     return false;
 }
 

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "compare_module.h"
+#include "compare/compare_module.h"
 
 class MarkerLabels;
 class QChartView;

@@ -1,4 +1,4 @@
-#include "fcompare_chart.h"
+#include "compare/fcompare_chart.h"
 
 #include <QChart>
 #include <QColor>
@@ -11,13 +11,10 @@
 #include <QValueAxis>
 #include <array>
 
-#include "marker_labels.h"
+#include "compare/marker_labels.h"
+#include "shell/utf8.h"
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // One colour per model (index 1 to 3), the same for its line and its point.
 constexpr std::array<QRgb, 4> kModelColours = {0x333333, 0x1f5fbf, 0x2a8a2a, 0xc0282d};
@@ -53,7 +50,7 @@ QPen PenOf(const circuits::ChartSeries& series, std::size_t index) {
 // number of the program.
 QValueAxis* CreateAxis(const circuits::ChartAxis& axis) {
     auto* created = new QValueAxis;
-    created->setTitleText(Text(axis.title));
+    created->setTitleText(FromUtf8(axis.title));
     created->setRange(axis.min, axis.max);
     // Ticks counted from 0 in whole steps, so that zero is labelled 0 and not -0.0 after
     // rounding.
@@ -88,7 +85,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
-    chart->setTitle(Text(comparison.title));
+    chart->setTitle(FromUtf8(comparison.title));
 
     QValueAxis* x = CreateAxis(comparison.x);
     QValueAxis* y = CreateAxis(comparison.y);
@@ -98,7 +95,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     for (std::size_t i = 0; i < comparison.series.size(); ++i) {
         const circuits::ChartSeries& data = comparison.series[i];
         auto* line = new QLineSeries;
-        line->setName(Text(data.name));
+        line->setName(FromUtf8(data.name));
         for (const circuits::ChartPoint& point : data.points) {
             line->append(point.x, point.y);
         }
@@ -107,7 +104,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     }
     for (const circuits::ChartMarker& marker : comparison.markers) {
         auto* point = new QScatterSeries;
-        point->setName(Text(marker.name));
+        point->setName(FromUtf8(marker.name));
         point->append(marker.at.x, marker.at.y);
         // Circuit 4's one point is the zener diode's.
         point->setColor(QColor(marker.model == 0
@@ -123,7 +120,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
             entry->setVisible(false);
         }
         if (!marker.label.empty()) {
-            labels.add(point, QPointF(marker.at.x, marker.at.y), Text(marker.label));
+            labels.add(point, QPointF(marker.at.x, marker.at.y), FromUtf8(marker.label));
         }
     }
 }

@@ -3,7 +3,7 @@
 // one marked point per operating point, the axes with their titles, ranges and round ticks, and a
 // legend entry for each. The model in force is drawn heavier and its point larger and square.
 
-#include "comparison_chart.h"
+#include "circuits/comparison_chart.h"
 
 class MarkerLabels;
 class QChart;

@@ -1,4 +1,4 @@
-#include "fcompare_table.h"
+#include "compare/fcompare_table.h"
 
 #include <QBrush>
 #include <QColor>
@@ -6,11 +6,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-namespace {
+#include "shell/utf8.h"
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
+namespace {
 
 // Cells can be selected and copied, never edited.
 QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment) {
@@ -36,17 +34,17 @@ void FillComparisonTable(QTableWidget* table, const circuits::ComparisonTable& c
     table->setRowCount(rows);
     table->setColumnCount(columns);
     for (int column = 0; column < columns; ++column) {
-        auto* header = ReadOnlyItem(Text(comparison.columnHeaders[column]), Qt::AlignCenter);
+        auto* header = ReadOnlyItem(FromUtf8(comparison.columnHeaders[column]), Qt::AlignCenter);
         if (column == comparison.inForceColumn) {
             MarkInForce(header);
         }
         table->setHorizontalHeaderItem(column, header);
     }
     for (int row = 0; row < rows; ++row) {
-        table->setVerticalHeaderItem(
-            row, ReadOnlyItem(Text(comparison.rowHeaders[row]), Qt::AlignLeft | Qt::AlignVCenter));
+        table->setVerticalHeaderItem(row, ReadOnlyItem(FromUtf8(comparison.rowHeaders[row]),
+                                                       Qt::AlignLeft | Qt::AlignVCenter));
         for (int column = 0; column < columns; ++column) {
-            auto* cell = ReadOnlyItem(Text(comparison.cells[row][column]),
+            auto* cell = ReadOnlyItem(FromUtf8(comparison.cells[row][column]),
                                       Qt::AlignRight | Qt::AlignVCenter);
             if (column == comparison.inForceColumn) {
                 MarkInForce(cell);

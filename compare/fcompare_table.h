@@ -2,7 +2,7 @@
 // The comparison table as the core gives it: read-only cells, right-aligned as the main window's
 // result boxes, and the column of the model in force in bold on a light background.
 
-#include "model_comparison.h"
+#include "circuits/model_comparison.h"
 
 class QTableWidget;
 

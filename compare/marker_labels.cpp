@@ -1,4 +1,4 @@
-#include "marker_labels.h"
+#include "compare/marker_labels.h"
 
 #include <QAbstractSeries>
 #include <QBrush>

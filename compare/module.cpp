@@ -1,7 +1,7 @@
 // The entry of the comparison module, looked up by name when the main window loads it.
 
-#include "compare_module.h"
-#include "fcompare.h"
+#include "compare/compare_module.h"
+#include "compare/fcompare.h"
 
 extern "C" Q_DECL_EXPORT CompareWindow* QuorvaneCreateCompareWindow(QWidget* parent) {
     return new TfCompare(parent);

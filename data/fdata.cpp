@@ -2,23 +2,25 @@
 // catalogue type fixes the material and the PIV, "Select" checks a typed PIV, and "Cancel" brings
 // back the state of the opening.
 
-#include "fdata.h"
+#include "data/fdata.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "arithmetic.h"
-#include "diode_catalogue.h"
-#include "error_report.h"
-#include "invalid_data.h"
-#include "number_text.h"
+#include "circuits/arithmetic.h"
+#include "circuits/breakdown_voltage.h"
+#include "circuits/diode_catalogue.h"
+#include "circuits/number_text.h"
+#include "shell/error_report.h"
+#include "shell/invalid_data.h"
+#include "shell/message_box.h"
+#include "shell/utf8.h"
 
-using namespace diode_catalogue;
+using circuits::kCustomTypeItem;
 
 namespace {
 
@@ -28,18 +30,30 @@ constexpr std::int32_t kPIVCircuit = 5;
 // The error text of btSelectClick that marks the user's "No" to a PIV question; never shown.
 const QString sAnswerNo = QStringLiteral("Cancel");
 
-// The question for a PIV above what the material usually stands, or an empty text.
-QString PIVQuestion(const QString& material, double rPIV) {
-    if (material == sSilicon && circuits::Greater(rPIV, 1000)) {
-        return QStringLiteral("Use PIV > 1000V for silicon diode ?");
+}  // namespace
+
+std::optional<CircuitChoice> TfData::choose() {
+    exec();
+    if (sButton != QStringLiteral("select")) {
+        return std::nullopt;
     }
-    if (material == sGermanium && circuits::Greater(rPIV, 400)) {
-        return QStringLiteral("Use PIV > 400V for germanium diode ?");
-    }
-    return {};
+    return choice();
 }
 
-}  // namespace
+// The radio buttons are tested in the order 1 to 4; none of them on means circuit 5.
+CircuitChoice TfData::choice() const {
+    CircuitChoice chosen;
+    chosen.circuit = 5;
+    for (std::int32_t circuit = 1; circuit <= 4; ++circuit) {
+        if (circuitButton(circuit)->isChecked()) {
+            chosen.circuit = circuit;
+            break;
+        }
+    }
+    chosen.diode = circuits::DiodeOfMaterial(cobDiodeMaterial->currentText().toStdString());
+    chosen.breakdownVoltage = edDiodePIV->text().toStdString();
+    return chosen;
+}
 
 void TfData::FormCreate() {
     quorvane::RunGuarded(this, [this] { iCircuit = 1; });
@@ -110,7 +124,7 @@ void TfData::ShowDiodeControls(std::int32_t circuit) {
     if (circuit == kPIVCircuit) {
         laDiodePIV->show();
         const std::int32_t type = cobDiodeType->currentIndex();
-        if (type == kCustomType) {
+        if (type == kCustomTypeItem) {
             edDiodePIV->show();
         } else {
             cobDiodePIV->show();
@@ -120,13 +134,13 @@ void TfData::ShowDiodeControls(std::int32_t circuit) {
 }
 
 void TfData::SelectDiodePIV(std::int32_t typeIndex) {
-    cobDiodePIV->setCurrentIndex(PIVItemOfType(typeIndex));
+    cobDiodePIV->setCurrentIndex(circuits::PIVItemOfType(typeIndex));
 }
 
 void TfData::cobDiodeTypeChange() {
     quorvane::RunGuarded(this, [this] {
         // "Custom" starts as silicon again; a catalogue type fixes its material.
-        cobDiodeMaterial->setCurrentIndex(MaterialOfType(cobDiodeType->currentIndex()));
+        cobDiodeMaterial->setCurrentIndex(circuits::MaterialOfType(cobDiodeType->currentIndex()));
         ShowDiodeControls(iCircuit);
     });
 }
@@ -134,8 +148,9 @@ void TfData::cobDiodeTypeChange() {
 void TfData::cobDiodeMaterialChange() {
     quorvane::RunGuarded(this, [this] {
         const std::int32_t type = cobDiodeType->currentIndex();
-        if (type != kCustomType) {
-            cobDiodeMaterial->setCurrentIndex(MaterialOfType(type));  // undo the user's pick
+        if (type != kCustomTypeItem) {
+            cobDiodeMaterial->setCurrentIndex(
+                circuits::MaterialOfType(type));  // undo the user's pick
         }
     });
 }
@@ -143,7 +158,7 @@ void TfData::cobDiodeMaterialChange() {
 void TfData::cobDiodePIVChange() {
     quorvane::RunGuarded(this, [this] {
         const std::int32_t type = cobDiodeType->currentIndex();
-        if (type != kCustomType) {
+        if (type != kCustomTypeItem) {
             SelectDiodePIV(type);  // undo the user's pick
         }
     });
@@ -153,13 +168,13 @@ void TfData::btSelectClick() {
     quorvane::RunGuarded(this, [this] {
         QString sError;
         if (rbCircuit5->isChecked()) {
-            if (cobDiodeType->currentIndex() == kCustomType) {
-                // A text that is not a number throws here and ends the handler: the dialog stays.
-                const double rPIV = circuits::TextToValue(edDiodePIV->text().toStdString());
+            if (cobDiodeType->currentIndex() == kCustomTypeItem) {
+                const double rPIV = typedPIV();
                 if (!circuits::Greater(rPIV, 0)) {
                     sError = QStringLiteral("Diode breakdown voltage must be greater than 0");
                 } else {
-                    const QString question = PIVQuestion(cobDiodeMaterial->currentText(), rPIV);
+                    const QString question = FromUtf8(
+                        circuits::PIVQuestion(cobDiodeMaterial->currentText().toStdString(), rPIV));
                     if (!question.isEmpty() && !confirmPIV(question)) {
                         sError = sAnswerNo;
                         edDiodePIV->setFocus();
@@ -179,15 +194,28 @@ void TfData::btSelectClick() {
     });
 }
 
+// A text that is not a number, or whose number is not finite, throws here and ends the handler:
+// the dialog stays open, the focus in the PIV box, and the general error report shows the text.
+double TfData::typedPIV() {
+    try {
+        return circuits::TypedBreakdownVoltage(edDiodePIV->text().toStdString());
+    } catch (const circuits::ConversionError&) {
+        edDiodePIV->setFocus();
+        throw;
+    }
+}
+
 bool TfData::confirmPIV(const QString& question) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Diode PIV"), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
     // QMessageBox makes "No" the escape button of a Yes/No box. Here Escape, and closing the box,
     // accept the value as "Yes" does: only an explicit "No" rejects it.
-    box.setEscapeButton(QMessageBox::Yes);
-    box.exec();
-    return box.clickedButton() != box.button(QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        quorvane::ShowMessageBox(this, {.title = QStringLiteral("Diode PIV"),
+                                        .text = question,
+                                        .icon = QMessageBox::Warning,
+                                        .buttons = QMessageBox::Yes | QMessageBox::No,
+                                        .defaultButton = QMessageBox::Yes,
+                                        .escapeButton = QMessageBox::Yes});
+    return answer != QMessageBox::No;
 }
 
 void TfData::btCancelClick() {

@@ -2,9 +2,8 @@
 // The circuit selection dialog fData: the user picks one of the five circuits, a diode (a
 // catalogue type or "Custom"), its material and, for circuit 5, its breakdown voltage (PIV).
 //
-// The main window shows the one dialog with exec() and, once it has returned, reads sButton
-// ("select" or "cancel"), the radio buttons, the text of cobDiodeMaterial and, for circuit 5, the
-// text of edDiodePIV. The dialog is created once and only shown and hidden, so its controls keep
+// The main window asks for a choice with choose(), which shows the dialog modally and hands back
+// what "Select" chose. The dialog is created once and only shown and hidden, so its controls keep
 // the last choice from one opening to the next. Each opening saves the state that "Cancel" (or
 // Escape) brings back; "Select" checks a typed PIV before it closes the dialog.
 
@@ -12,6 +11,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/controls_on_first_use.h"
 
 class QComboBox;
 class QLabel;
@@ -20,18 +23,40 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 
-class TfData : public QDialog {
+// What the user chose in an opening that "Select" closed.
+struct CircuitChoice {
+    std::int32_t circuit = 1;  // 1 to 5
+    // "Si" or "Ge", the first two letters of the material; it means nothing for circuit 4.
+    std::string diode;
+    // Circuit 5 only: the breakdown voltage as the PIV box holds it, either the text of a list
+    // item such as "  50 V" or a typed number greater than 0.
+    std::string breakdownVoltage;
+};
+
+// The controls, their tab order and their handlers are built when the dialog is first shown.
+class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
     Q_OBJECT
 
   public:
     explicit TfData(QWidget* parent = nullptr);
 
-    // The controls, their tab order and their handlers are built once, when the dialog is first
-    // shown: the program starts without the work, and a user who never opens the dialog never
-    // pays for it. Until then the pointers below are null; ensureControls builds them earlier.
-    void ensureControls();
-    void setVisible(bool visible) override;
+    // Shows the dialog modally and waits until it closes: the choice when "Select" closed it,
+    // nothing when "Cancel" (or Escape) did.
+    std::optional<CircuitChoice> choose();
 
+    // Circuit of the radio button last selected, 1 to 5; used inside the dialog only.
+    std::int32_t iCircuit = 1;
+    // How the dialog was last closed: "select", "cancel", or empty before the first closing.
+    QString sButton;
+
+  public slots:
+    // Escape, and a close request of the window system, act as the "Cancel" button.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -50,8 +75,6 @@ class TfData : public QDialog {
     QPushButton* btSelect = nullptr;
     QPushButton* btCancel = nullptr;
 
-    // Circuit of the radio button last selected, 1 to 5.
-    std::int32_t iCircuit = 1;
     // The state at the last opening, which "Cancel" brings back.
     std::int32_t iSavedDiodeType = 0;
     std::int32_t iSavedDiodeMaterial = 0;
@@ -59,20 +82,9 @@ class TfData : public QDialog {
     std::array<bool, 6> aSavedCircuits{};  // index 1 to 5 = circuit number; 0 unused
     bool bSavedPIVLabel = false;
     bool bSavedPIVEdit = false;
-    // How the dialog was last closed: "select", "cancel", or empty before the first closing.
-    QString sButton;
-
-  public slots:
-    // Escape, and a close request of the window system, act as the "Cancel" button.
-    void reject() override;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    bool controlsBuilt = false;
 
     // The designed window and its controls (fdata_design.cpp).
+    void buildControls() override;
     void createWindow();
     void createControls();
     void setTabOrderAsDesigned();
@@ -94,7 +106,9 @@ class TfData : public QDialog {
     void rbCircuitChange(std::int32_t circuit);
     void ShowDiodeControls(std::int32_t circuit);
     void SelectDiodePIV(std::int32_t typeIndex);
+    double typedPIV();
     bool confirmPIV(const QString& question);
     void closeDialog();
     QRadioButton* circuitButton(std::int32_t circuit) const;
+    CircuitChoice choice() const;
 };

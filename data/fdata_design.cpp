@@ -9,18 +9,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <span>
+#include <string_view>
 
-#include "diode_catalogue.h"
-#include "fdata.h"
+#include "circuits/diode_catalogue.h"
+#include "data/fdata.h"
+#include "shell/design_font.h"
+#include "shell/designed_controls.h"
+#include "shell/utf8.h"
+#include "shell/window_flags.h"
+
+using quorvane::CreateControl;
 
 namespace {
 
-// A dialog border with a caption and no title-bar button at all: without WindowSystemMenuHint,
-// WindowMinMaxButtonsHint and WindowCloseButtonHint the two buttons are the only way to close it.
-constexpr Qt::WindowFlags kDialogBorder =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-constexpr int kFontPixels = 17;
 constexpr int kListItemHeight = 23;
 
 // Qt's list popups size their items from the style; the design gives every item one height.
@@ -33,41 +35,25 @@ class FixedItemHeight : public QStyledItemDelegate {
     }
 };
 
+// A labelled control: a label, a radio button, an edit box or a button with its text.
 template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
+Control* NewCaptioned(QWidget* parent, const char* name, const QRect& geometry,
+                      const QString& caption) {
+    auto* control = CreateControl<Control>(parent, name, geometry);
+    control->setText(caption);
     return control;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-    return Place(new QLabel(text, parent), name, geometry);
-}
-
-QRadioButton* NewRadioButton(QWidget* parent, const char* name, const QRect& geometry,
-                             const QString& caption) {
-    // Radio buttons of one parent are auto-exclusive in Qt: the five form one group.
-    return Place(new QRadioButton(caption, parent), name, geometry);
 }
 
 // A drop-down list that only allows picking an item: a QComboBox that is not editable.
 QComboBox* NewPickList(QWidget* parent, const char* name, const QRect& geometry,
-                       const QStringList& items) {
-    auto* list = Place(new QComboBox(parent), name, geometry);
+                       std::span<const std::string_view> items) {
+    auto* list = CreateControl<QComboBox>(parent, name, geometry);
     list->setEditable(false);
-    list->addItems(items);
+    for (const std::string_view item : items) {
+        list->addItem(FromUtf8(item));
+    }
     list->setItemDelegate(new FixedItemHeight(list));
     return list;
-}
-
-QLineEdit* NewEditBox(QWidget* parent, const char* name, const QRect& geometry,
-                      const QString& text) {
-    return Place(new QLineEdit(text, parent), name, geometry);
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry,
-                       const QString& caption) {
-    return Place(new QPushButton(caption, parent), name, geometry);
 }
 
 void Underline(QLabel* label) {
@@ -78,26 +64,16 @@ void Underline(QLabel* label) {
 
 }  // namespace
 
-TfData::TfData(QWidget* parent) : QDialog(parent, kDialogBorder) {
+TfData::TfData(QWidget* parent)
+    : ControlsOnFirstUse(parent, quorvane::kDialogWithoutTitleBarButtons) {
     createWindow();
     FormCreate();
 }
 
-void TfData::ensureControls() {
-    if (controlsBuilt) {
-        return;
-    }
-    controlsBuilt = true;
+void TfData::buildControls() {
     createControls();
     setTabOrderAsDesigned();
     connectHandlers();
-}
-
-void TfData::setVisible(bool visible) {
-    if (visible) {
-        ensureControls();
-    }
-    QDialog::setVisible(visible);
 }
 
 void TfData::createWindow() {
@@ -105,56 +81,60 @@ void TfData::createWindow() {
     setWindowTitle(QStringLiteral("Diode circuit selection"));
     move(303, 143);
     setFixedSize(690, 316);
-    // The character height of the design is the font's pixel size; the controls inherit it.
-    QFont font = this->font();
-    font.setPixelSize(kFontPixels);
-    setFont(font);
+    // The main window's face: the designed captions fit their places in it.
+    setFont(quorvane::DesignFont(font()));
 }
 
 void TfData::createControls() {
-    using namespace diode_catalogue;
+    using namespace circuits;
 
-    Label1 = NewLabel(this, "Label1", {16, 16, 53, 23}, QStringLiteral("Circuit:"));
+    Label1 = NewCaptioned<QLabel>(this, "Label1", {16, 16, 53, 23}, QStringLiteral("Circuit:"));
     Underline(Label1);
-    rbCircuit1 = NewRadioButton(this, "rbCircuit1", {16, 56, 316, 27},
-                                QStringLiteral(" 1 resistor forward-biased diode circuit"));
+    // Radio buttons of one parent are auto-exclusive in Qt: the five form one group.
+    rbCircuit1 =
+        NewCaptioned<QRadioButton>(this, "rbCircuit1", {16, 56, 316, 27},
+                                   QStringLiteral(" 1 resistor forward-biased diode circuit"));
     rbCircuit1->setChecked(true);
-    rbCircuit2 = NewRadioButton(this, "rbCircuit2", {360, 56, 323, 27},
-                                QStringLiteral(" 2 resistors forward-biased diode circuit"));
-    rbCircuit3 = NewRadioButton(this, "rbCircuit3", {16, 88, 242, 27},
-                                QStringLiteral(" Reverse-biased diode circuit"));
-    rbCircuit5 = NewRadioButton(this, "rbCircuit5", {360, 88, 265, 27},
-                                QStringLiteral(" Diode breakdown voltage (PIV)"));
-    rbCircuit4 = NewRadioButton(this, "rbCircuit4", {16, 122, 172, 27},
-                                QStringLiteral(" Zener diode circuit"));
+    rbCircuit2 =
+        NewCaptioned<QRadioButton>(this, "rbCircuit2", {360, 56, 323, 27},
+                                   QStringLiteral(" 2 resistors forward-biased diode circuit"));
+    rbCircuit3 = NewCaptioned<QRadioButton>(this, "rbCircuit3", {16, 88, 242, 27},
+                                            QStringLiteral(" Reverse-biased diode circuit"));
+    rbCircuit5 = NewCaptioned<QRadioButton>(this, "rbCircuit5", {360, 88, 265, 27},
+                                            QStringLiteral(" Diode breakdown voltage (PIV)"));
+    rbCircuit4 = NewCaptioned<QRadioButton>(this, "rbCircuit4", {16, 122, 172, 27},
+                                            QStringLiteral(" Zener diode circuit"));
 
-    Label2 = NewLabel(this, "Label2", {16, 168, 49, 23}, QStringLiteral("Diode:"));
+    Label2 = NewCaptioned<QLabel>(this, "Label2", {16, 168, 49, 23}, QStringLiteral("Diode:"));
     Underline(Label2);
-    Label3 = NewLabel(this, "Label3", {16, 212, 83, 23}, QStringLiteral("Diode type"));
+    Label3 = NewCaptioned<QLabel>(this, "Label3", {16, 212, 83, 23}, QStringLiteral("Diode type"));
     cobDiodeType = NewPickList(this, "cobDiodeType", {110, 208, 144, 31}, aDiodeTypes);
-    cobDiodeType->setCurrentIndex(kCustomType);
-    edDiodeType =
-        NewEditBox(this, "edDiodeType", {108, 208, 144, 31}, QStringLiteral("Zener diode"));
+    cobDiodeType->setCurrentIndex(kCustomTypeItem);
+    edDiodeType = NewCaptioned<QLineEdit>(this, "edDiodeType", {108, 208, 144, 31},
+                                          QStringLiteral("Zener diode"));
     edDiodeType->setReadOnly(true);
     edDiodeType->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     edDiodeType->hide();
 
-    laDiodeMaterial =
-        NewLabel(this, "laDiodeMaterial", {288, 212, 62, 23}, QStringLiteral("Material"));
+    laDiodeMaterial = NewCaptioned<QLabel>(this, "laDiodeMaterial", {288, 212, 62, 23},
+                                           QStringLiteral("Material"));
     cobDiodeMaterial = NewPickList(this, "cobDiodeMaterial", {359, 208, 125, 31}, aDiodeMaterials);
-    cobDiodeMaterial->setCurrentIndex(kSilicon);
+    cobDiodeMaterial->setCurrentIndex(kSiliconItem);
 
-    laDiodePIV = NewLabel(this, "laDiodePIV", {519, 212, 26, 23}, QStringLiteral("PIV"));
+    laDiodePIV =
+        NewCaptioned<QLabel>(this, "laDiodePIV", {519, 212, 26, 23}, QStringLiteral("PIV"));
     laDiodePIV->hide();
     cobDiodePIV = NewPickList(this, "cobDiodePIV", {555, 208, 80, 31}, aDiodePIVs);
     cobDiodePIV->setCurrentIndex(-1);
     cobDiodePIV->hide();
-    edDiodePIV = NewEditBox(this, "edDiodePIV", {555, 208, 80, 31}, QString());
+    edDiodePIV = NewCaptioned<QLineEdit>(this, "edDiodePIV", {555, 208, 80, 31}, QString());
     edDiodePIV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edDiodePIV->hide();
 
-    btCancel = NewButton(this, "btCancel", {472, 280, 94, 31}, QStringLiteral("Cancel"));
-    btSelect = NewButton(this, "btSelect", {589, 280, 94, 31}, QStringLiteral("Select"));
+    btCancel =
+        NewCaptioned<QPushButton>(this, "btCancel", {472, 280, 94, 31}, QStringLiteral("Cancel"));
+    btSelect =
+        NewCaptioned<QPushButton>(this, "btSelect", {589, 280, 94, 31}, QStringLiteral("Select"));
     btSelect->setDefault(true);  // Return presses "Select"
 
     // A screen reader names a list after its label, the label's buddy (under AT-SPI Qt reads a

@@ -5,36 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <initializer_list>
 
-#include "arithmetic.h"
-#include "controls.h"
-#include "error_report.h"
-#include "fdiodes.h"
-#include "invalid_data.h"
-#include "number_text.h"
-#include "solver.h"
-#include "validation.h"
-
-namespace {
-
-struct Result {
-    QLineEdit* box;
-    double value;
-};
-
-// Each value is written the moment it is formatted, in the order given.
-void WriteResults(std::initializer_list<Result> results) {
-    for (const Result& result : results) {
-        result.box->setText(FromUtf8(circuits::ResultToText(result.value)));
-    }
-}
-
-double MilliAmperes(double amperes) {
-    return circuits::Mul(amperes, 1000);
-}
-
-}  // namespace
+#include "circuits/result_display.h"
+#include "circuits/solver.h"
+#include "circuits/validation.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
+#include "shell/invalid_data.h"
+#include "shell/utf8.h"
 
 // The caption alone says what a press does.
 void TfDiodes::btActionClick() {
@@ -63,18 +41,5 @@ void TfDiodes::calculationPath() {
 }
 
 void TfDiodes::showResults() {
-    const circuits::TCircuitValues& v = values;
-    if (iCircuit == 4) {
-        WriteResults(
-            {{edR1, v.rR1}, {edPZ, v.rPZ}, {edITVS1, v.rIT1}, {edID, v.rIZ2}, {edIR, v.rIT2}});
-    } else if (iCircuit == 5) {
-        WriteResults({{edR1, v.rR1}, {edVD, v.rVD}, {edVR, v.rVR}});
-    } else {
-        WriteResults({{edVD, v.rVD}, {edVR, v.rVR}});
-        // The currents are held in amperes and shown in milliamperes.
-        SetCaption(laUID, QStringLiteral("mA"));
-        SetCaption(laUIR, QStringLiteral("mA"));
-        WriteResults({{edID, MilliAmperes(v.rID)}});
-        WriteResults({{edIR, MilliAmperes(v.rIR)}});
-    }
+    circuits::ShowResults(iCircuit, values, windowBoxes);
 }

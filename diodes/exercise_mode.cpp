@@ -4,24 +4,24 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
-#include "answers.h"
-#include "error_report.h"
-#include "exercise.h"
-#include "fdiodes.h"
-#include "pictures.h"
-#include "solver.h"
+#include "circuits/answers.h"
+#include "circuits/exercise.h"
+#include "circuits/solver.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
+#include "shell/message_box.h"
+#include "shell/pictures.h"
 
 void TfDiodes::mCircuitTestClick() {
     quorvane::RunGuarded(this, [this] {
         // The circuit draw would never end without an enabled circuit; nothing else changes.
         if (!circuits::AnyExerciseEnabled(aExercises)) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid selection"),
-                            QStringLiteral("At least one exercise circuit has to be selected!"),
-                            QMessageBox::Ok, this);
-            box.exec();
+            quorvane::ShowMessageBox(
+                this, {.title = QStringLiteral("Invalid selection"),
+                       .text = QStringLiteral("At least one exercise circuit has to be selected!"),
+                       .icon = QMessageBox::Critical});
             return;
         }
         sMode = circuits::kModeTest;

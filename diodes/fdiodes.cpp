@@ -1,20 +1,18 @@
 // The main window's life: creation, the start state and the end of the program.
 
-#include "fdiodes.h"
+#include "diodes/fdiodes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 
-#include "error_report.h"
+#include "shell/error_report.h"
+#include "shell/window_flags.h"
 
 TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fDiodes"));
     setWindowTitle(QStringLiteral("Diode circuits"));
-    // Resizable, with the system menu, minimise and close, but no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(quorvane::kWindowWithoutMaximise);
     createControls();
     createMenus();
     createShortcuts();
@@ -24,11 +22,6 @@ TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     move(184, 116);
     resize(1223, 420 + mMenu->sizeHint().height());
     FormCreate();
-}
-
-void TfDiodes::attachWindows(TfData* data, TfHelp* help) {
-    fData = data;
-    fHelp = help;
 }
 
 void TfDiodes::FormCreate() {

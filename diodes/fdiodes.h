@@ -10,12 +10,13 @@
 // boxes are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes
 // and the given quantities before a new layout. Every change of a caption goes through
 // SetCaption, so a label always has the size of its text and a screen reader names each box after
-// its label. mCircuitCalcClick (New calculation) shows the selection dialog fData and, after
-// "Select", takes its circuit, material and breakdown voltage, then ClearValues and SetupCircuit;
-// mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws the circuit and
-// writes the given boxes) and SetupCircuit in the exercise layout. The settings items only change
-// iModel or aExercises and call ShowDescription; the help items load a text into the help window
-// fHelp.
+// its label. mCircuitCalcClick (New calculation) asks the selection dialog fData for a choice and,
+// after "Select", takes its circuit, material and breakdown voltage, then ClearValues and
+// SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws
+// the circuit and writes the given boxes) and SetupCircuit in the exercise layout. The settings
+// items only change iModel or aExercises and call ShowDescription; the help items have the help
+// window fHelp show a text file. The main window owns the dialog and the help window, created with
+// it and hidden.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
@@ -37,11 +38,13 @@
 #include <string>
 #include <string_view>
 
-#include "circuit_problem.h"
-#include "compared_problem.h"
-#include "random_draw.h"
-#include "tab_sequence.h"
-#include "window_boxes.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/compared_problem.h"
+#include "circuits/random_draw.h"
+#include "data/fdata.h"
+#include "diodes/window_boxes.h"
+#include "help/fhelp.h"
+#include "shell/tab_sequence.h"
 
 class QAction;
 class QCloseEvent;
@@ -52,18 +55,12 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class CompareWindow;
-class TfData;
-class TfHelp;
 
 class TfDiodes : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit TfDiodes(QWidget* parent = nullptr);
-
-    // The selection dialog and the help window are created after the main window; it reaches
-    // them through these pointers.
-    void attachWindows(TfData* data, TfHelp* help);
 
     // Layout routines.
     void SetupCircuit(std::string_view mode, int circuit, int model, std::string_view diode);
@@ -99,8 +96,9 @@ class TfDiodes : public QMainWindow {
     // Seeded once, in FormCreate.
     std::optional<circuits::RandomDraw> randomDraw;
 
-    TfData* fData = nullptr;
-    TfHelp* fHelp = nullptr;
+    // The windows it opens; their controls are built at their first use.
+    TfData fData;
+    TfHelp fHelp;
     // Created at the first "Compare models" from the comparison module; a child window of this
     // one.
     CompareWindow* fCompare = nullptr;

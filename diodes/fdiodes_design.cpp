@@ -1,6 +1,5 @@
 // The designed window: its controls at their places with their captions, the menu tree with its
-// initial check marks, the tab sequence and the connections of the handlers. Positions are the
-// design's pixels, used as logical pixels so that Qt scales them on high-density screens.
+// initial check marks, the tab sequence and the connections of the handlers.
 
 #include <QAction>
 #include <QLabel>
@@ -10,12 +9,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "controls.h"
-#include "fdiodes.h"
+#include "diodes/captions.h"
+#include "diodes/fdiodes.h"
+#include "diodes/screen_reader.h"
+#include "diodes/value_grid.h"
+#include "shell/design_font.h"
+#include "shell/designed_controls.h"
+
+using quorvane::CreateControl;
+using quorvane::DesignFont;
+using quorvane::kDesignFontPixels;
 
 namespace {
-
-constexpr int kDefaultFontPixels = 17;
 
 // Columns of the value grid: label, edit box and unit label of each half.
 struct GridHalf {
@@ -28,16 +33,8 @@ constexpr GridHalf kRight{888, 1084, 1190};
 constexpr int kEditWidth = 100;
 constexpr int kEditHeight = 31;
 
-// The common sans fonts of Linux desktops are wider than the font the window was designed with;
-// at the design's heights the longer captions of the grid would run under the edit boxes. A
-// semi-condensed width keeps every caption clear of its box.
-QFont DefaultFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(kDefaultFontPixels);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
-}
-
+// The window's face at another height, bold or underlined: the heading, the circuit's title and
+// the material beside the diode.
 QFont FontOf(const QFont& base, int pixels, bool bold, bool underline = false) {
     QFont font = base;
     font.setPixelSize(pixels);
@@ -46,16 +43,8 @@ QFont FontOf(const QFont& base, int pixels, bool bold, bool underline = false) {
     return font;
 }
 
-template <typename Control>
-Control* Create(QWidget* parent, const char* name) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 QLabel* CreateLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-    auto* label = Create<QLabel>(parent, name);
-    label->move(left, top);
+    auto* label = CreateControl<QLabel>(parent, name, QPoint(left, top));
     SetCaption(label, caption);
     return label;
 }
@@ -63,9 +52,8 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QString& caption, i
 // A screen reader names a picture box by what it is for; its description says what it shows.
 QLabel* CreatePictureBox(QWidget* parent, const char* name, const QRect& place,
                          const QString& accessibleName) {
-    auto* box = Create<QLabel>(parent, name);
+    auto* box = CreateControl<QLabel>(parent, name, place);
     box->setAccessibleName(accessibleName);
-    box->setGeometry(place);
     box->setAlignment(Qt::AlignCenter);
     box->setScaledContents(false);
     return box;
@@ -76,8 +64,8 @@ void CreateQuantity(QWidget* parent, GridHalf half, int row, QLabel*& label, con
                     const QString& caption, QLineEdit*& edit, const char* editName, QLabel*& unit,
                     const char* unitName, const QString& unitCaption) {
     label = CreateLabel(parent, labelName, caption, half.label, row + kLabelDrop);
-    edit = Create<QLineEdit>(parent, editName);
-    edit->setGeometry(half.edit, row, kEditWidth, kEditHeight);
+    edit =
+        CreateControl<QLineEdit>(parent, editName, QRect(half.edit, row, kEditWidth, kEditHeight));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTabStop(edit, true);
     unit = CreateLabel(parent, unitName, unitCaption, half.unit, row + kLabelDrop);
@@ -117,12 +105,11 @@ QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption, boo
 }  // namespace
 
 void TfDiodes::createControls() {
-    setFont(DefaultFont(font()));
+    setFont(DesignFont(font()));
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    StaticText1 = Create<QLabel>(client, "StaticText1");
-    StaticText1->setGeometry(344, 5, 534, 30);
+    StaticText1 = CreateControl<QLabel>(client, "StaticText1", QRect(344, 5, 534, 30));
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setFont(FontOf(font(), 20, true, true));
     StaticText1->setText(QStringLiteral("Electronics: Simple diode circuits."));
@@ -130,12 +117,10 @@ void TfDiodes::createControls() {
     imCircuit = CreatePictureBox(client, "imCircuit", QRect(8, 56, 450, 300),
                                  QStringLiteral("Circuit diagram"));
 
-    lacircuit = Create<QLabel>(client, "lacircuit");
-    lacircuit->setFont(FontOf(font(), kDefaultFontPixels, true));
-    lacircuit->move(496, 56);
+    lacircuit = CreateControl<QLabel>(client, "lacircuit", QPoint(496, 56));
+    lacircuit->setFont(FontOf(font(), kDesignFontPixels, true));
 
-    edCircuit = Create<QPlainTextEdit>(client, "edCircuit");
-    edCircuit->setGeometry(496, 88, 720, 64);
+    edCircuit = CreateControl<QPlainTextEdit>(client, "edCircuit", QRect(496, 88, 720, 64));
     edCircuit->setReadOnly(true);
     // No label of its own names it on screen.
     edCircuit->setAccessibleName(QStringLiteral("Circuit description"));
@@ -147,16 +132,14 @@ void TfDiodes::createControls() {
     edCircuit->setPalette(cream);
 
     // Created after the circuit picture so that it is drawn over it.
-    laDiode = Create<QLabel>(client, "laDiode");
+    laDiode = CreateControl<QLabel>(client, "laDiode", QPoint(305, 264));
     laDiode->setFont(FontOf(font(), 25, false));
-    laDiode->move(305, 264);
     SetCaption(laDiode, QStringLiteral("Si"));
 
     imEval =
         CreatePictureBox(client, "imEval", QRect(1072, 384, 31, 31), QStringLiteral("Evaluation"));
 
-    btAction = Create<QPushButton>(client, "btAction");
-    btAction->setGeometry(1116, 384, 100, 31);
+    btAction = CreateControl<QPushButton>(client, "btAction", QRect(1116, 384, 100, 31));
     btAction->setText(QStringLiteral("Calculation"));
 
     createValueGrid();
@@ -165,38 +148,39 @@ void TfDiodes::createControls() {
 void TfDiodes::createValueGrid() {
     QWidget* client = centralWidget();
     // Several quantities share a place; the layout routines show one of them.
-    CreateQuantity(client, kLeft, 168, laVS, "laVS", QStringLiteral("Source voltage VS"), edVS,
+    CreateQuantity(client, kLeft, kRow168, laVS, "laVS", QStringLiteral("Source voltage VS"), edVS,
                    "edVS", laUVS, "laUVS", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 168, laVS2, "laVS2", QStringLiteral("Max. source voltage VS2"),
-                   edVS2, "edVS2", laUVS2, "laUVS2", QStringLiteral("V"));
-    CreateQuantity(client, kLeft, 208, laR1, "laR1", QStringLiteral("Limiting resistance R"), edR1,
-                   "edR1", laUR1, "laUR1", QStringLiteral("Ω"));
-    CreateQuantity(client, kRight, 208, laR2, "laR2", QStringLiteral("Resistance R2"), edR2, "edR2",
-                   laUR2, "laUR2", QStringLiteral("Ω"));
-    CreateQuantity(client, kLeft, 208, laVLamp, "laVLamp", QStringLiteral("Lamp voltage VL"),
+    CreateQuantity(client, kRight, kRow168, laVS2, "laVS2",
+                   QStringLiteral("Max. source voltage VS2"), edVS2, "edVS2", laUVS2, "laUVS2",
+                   QStringLiteral("V"));
+    CreateQuantity(client, kLeft, kRow208, laR1, "laR1", QStringLiteral("Limiting resistance R"),
+                   edR1, "edR1", laUR1, "laUR1", QStringLiteral("Ω"));
+    CreateQuantity(client, kRight, kRow208, laR2, "laR2", QStringLiteral("Resistance R2"), edR2,
+                   "edR2", laUR2, "laUR2", QStringLiteral("Ω"));
+    CreateQuantity(client, kLeft, kRow208, laVLamp, "laVLamp", QStringLiteral("Lamp voltage VL"),
                    edVLamp, "edVLamp", laUVlamp, "laUVlamp", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 208, laILamp, "laILamp", QStringLiteral("Lamp current IL"),
+    CreateQuantity(client, kRight, kRow208, laILamp, "laILamp", QStringLiteral("Lamp current IL"),
                    edILamp, "edILamp", laUILamp, "laUILamp", QStringLiteral("A"));
-    CreateQuantity(client, kLeft, 248, laComplete, "laComplete",
+    CreateQuantity(client, kLeft, kRow248, laComplete, "laComplete",
                    QStringLiteral("Diode dyn. forw. resistance"), edComplete, "edComplete",
                    laUComplete, "laUComplete", QStringLiteral("Ω"));
-    CreateQuantity(client, kLeft, 248, laIDVS1, "laIDVS1",
+    CreateQuantity(client, kLeft, kRow248, laIDVS1, "laIDVS1",
                    QStringLiteral("Diode current IZ (VS=VS1)"), edIDVS1, "edIDVS1", laUIDVS1,
                    "laUIDVS1", QStringLiteral("A"));
-    CreateQuantity(client, kRight, 248, laITVS1, "laITVS1",
+    CreateQuantity(client, kRight, kRow248, laITVS1, "laITVS1",
                    QStringLiteral("Total current IT (VS=VS1)"), edITVS1, "edITVS1", laUITVS1,
                    "laUITVS1", QStringLiteral("A"));
-    CreateQuantity(client, kLeft, 288, laVD, "laVD", QStringLiteral("Diode voltage VD"), edVD,
+    CreateQuantity(client, kLeft, kRow288, laVD, "laVD", QStringLiteral("Diode voltage VD"), edVD,
                    "edVD", laUVD, "laUVD", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 288, laVR, "laVR", QStringLiteral("Resistance voltage VR"), edVR,
-                   "edVR", laUVR, "laUVR", QStringLiteral("V"));
-    CreateQuantity(client, kRight, 288, laPZ, "laPZ", QStringLiteral("Diode power PZ"), edPZ,
+    CreateQuantity(client, kRight, kRow288, laVR, "laVR", QStringLiteral("Resistance voltage VR"),
+                   edVR, "edVR", laUVR, "laUVR", QStringLiteral("V"));
+    CreateQuantity(client, kRight, kRow288, laPZ, "laPZ", QStringLiteral("Diode power PZ"), edPZ,
                    "edPZ", laUPZ, "laUPZ", QStringLiteral("W"));
     SetBold(laPZ, true);
-    CreateQuantity(client, kLeft, 325, laID, "laID", QStringLiteral("Diode current ID"), edID,
+    CreateQuantity(client, kLeft, kRow325, laID, "laID", QStringLiteral("Diode current ID"), edID,
                    "edID", laUID, "laUID", QStringLiteral("mA"));
-    CreateQuantity(client, kRight, 325, laIR, "laIR", QStringLiteral("Resistance current IR"), edIR,
-                   "edIR", laUIR, "laUIR", QStringLiteral("mA"));
+    CreateQuantity(client, kRight, kRow325, laIR, "laIR", QStringLiteral("Resistance current IR"),
+                   edIR, "edIR", laUIR, "laUIR", QStringLiteral("mA"));
 }
 
 void TfDiodes::createMenus() {

@@ -1,45 +1,27 @@
 // The help menu: the two help texts in the help window, which stays open beside the main window,
 // and the About box.
 
-#include <QMessageBox>
-#include <QPlainTextEdit>
-
-#include "error_report.h"
-#include "fdiodes.h"
-#include "fhelp.h"
-
-namespace {
-
-// The box is emptied first, so a file that cannot be read leaves it empty; the failure then ends
-// the handler before a hidden window would be shown.
-void ShowHelpText(TfHelp* fHelp, const QString& fileName) {
-    fHelp->ensureControls();
-    fHelp->edHelp->clear();
-    fHelp->LoadLinesFromFile(fileName);
-    // Not modal. An open window comes to the front.
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
-}
-
-}  // namespace
+#include "diodes/fdiodes.h"
+#include "help/fhelp.h"
+#include "shell/error_report.h"
+#include "shell/message_box.h"
 
 void TfDiodes::mHelpElectronicsClick() {
-    quorvane::RunGuarded(this, [this] { ShowHelpText(fHelp, QStringLiteral("help1.txt")); });
+    quorvane::RunGuarded(this, [this] { fHelp.ShowFile(QStringLiteral("help1.txt")); });
 }
 
 void TfDiodes::mHelpHelpClick() {
-    quorvane::RunGuarded(this, [this] { ShowHelpText(fHelp, QStringLiteral("help2.txt")); });
+    quorvane::RunGuarded(this, [this] { fHelp.ShowFile(QStringLiteral("help2.txt")); });
 }
 
 void TfDiodes::mHelpAboutClick() {
     quorvane::RunGuarded(this, [this] {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("About \"Quorvane\""),
-                        QStringLiteral("Electronics: Simple diode circuits.\r\n"
-                                       "Circuit values calculator and exercise generator.\r\n"
-                                       "\r\n"
-                                       "Version 1.0 (December 2019 – May 2020)"),
-                        QMessageBox::Ok, this);
-        box.exec();
+        quorvane::ShowMessageBox(
+            this, {.title = QStringLiteral("About \"Quorvane\""),
+                   .text = QStringLiteral("Electronics: Simple diode circuits.\r\n"
+                                          "Circuit values calculator and exercise generator.\r\n"
+                                          "\r\n"
+                                          "Version 1.0 (December 2019 – May 2020)"),
+                   .icon = QMessageBox::Information});
     });
 }

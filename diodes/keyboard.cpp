@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "fdiodes.h"
+#include "diodes/fdiodes.h"
 
 namespace {
 

@@ -5,20 +5,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <initializer_list>
+#include <span>
 
-#include "controls.h"
-#include "fdiodes.h"
-#include "pictures.h"
-#include "subscript.h"
+#include "circuits/result_sheet.h"
+#include "circuits/subscript.h"
+#include "diodes/captions.h"
+#include "diodes/fdiodes.h"
+#include "diodes/value_grid.h"
+#include "shell/pictures.h"
+#include "shell/utf8.h"
 
 namespace {
 
-// Rows of the grid, named by the top of their edit boxes; labels stand a little lower.
-constexpr int kRow208 = 208;
-constexpr int kRow288 = 288;
-constexpr int kRow325 = 325;
-
-void Show(std::initializer_list<QWidget*> controls, bool visible) {
+void SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* control : controls) {
         control->setVisible(visible);
     }
@@ -76,16 +75,16 @@ void TfDiodes::SetupCircuit(std::string_view mode, int circuit, int model, std::
 
 // The grid as circuits 1 and 3 show it.
 void TfDiodes::resetGrid() {
-    Show({laVS2, edVS2, laUVS2}, false);
+    SetVisible({laVS2, edVS2, laUVS2}, false);
     PutInRow(kRow208, laR1, edR1, laUR1);
-    Show({laR2, edR2, laUR2}, false);
+    SetVisible({laR2, edR2, laUR2}, false);
     GiveSubscript(laR2, '2');
-    Show({laVLamp, edVLamp, laUVlamp, laILamp, edILamp, laUILamp}, false);
-    Show({laIDVS1, edIDVS1, laUIDVS1, laITVS1, edITVS1, laUITVS1}, false);
-    Show({laVD, edVD, laUVD, laVR, edVR, laUVR}, true);
+    SetVisible({laVLamp, edVLamp, laUVlamp, laILamp, edILamp, laUILamp}, false);
+    SetVisible({laIDVS1, edIDVS1, laUIDVS1, laITVS1, edITVS1, laUITVS1}, false);
+    SetVisible({laVD, edVD, laUVD, laVR, edVR, laUVR}, true);
     PutInRow(kRow325, laID, edID, laUID);
-    Show({laIR, edIR, laUIR}, true);
-    Show({laPZ, edPZ, laUPZ, laComplete, edComplete, laUComplete}, false);
+    SetVisible({laIR, edIR, laUIR}, true);
+    SetVisible({laPZ, edPZ, laUPZ, laComplete, edComplete, laUComplete}, false);
     SetCaption(laVS, QStringLiteral("Source voltage VS"));
     SetBoldCaption(laR1, QStringLiteral("Limiting resistance R"), false);
     SetCaption(laVR, QStringLiteral("Resistance voltage VR"));
@@ -103,14 +102,14 @@ void TfDiodes::layoutDiodeCircuit(int circuit, std::string_view diode) {
     SetCaption(laDiode, FromUtf8(diode));
     laDiode->move(305, 264);
     if (circuit == 2) {
-        Show({laR2, edR2, laUR2}, true);
+        SetVisible({laR2, edR2, laUR2}, true);
         laDiode->move(laDiode->x() + 45, laDiode->y() - 7);
         SetSubscriptCaption(laR1, "Resistance R1", '1');
         SetSubscriptCaption(laVR, "Resistance voltage VR1", '1');
         SetSubscriptCaption(laIR, "Resistance current IR1", '1');
     } else if (circuit == 5) {
-        Show({laVS2, laUVS2, edVS2}, true);
-        Show({laIR, edIR, laUIR}, false);
+        SetVisible({laVS2, laUVS2, edVS2}, true);
+        SetVisible({laIR, edIR, laUIR}, false);
         PutInRow(kRow325, laR1, edR1, laUR1);
         PutInRow(kRow208, laID, edID, laUID);
         SetCaption(laVS2, QStringLiteral("Breakdown voltage VD"));
@@ -123,14 +122,14 @@ void TfDiodes::layoutDiodeCircuit(int circuit, std::string_view diode) {
 }
 
 void TfDiodes::layoutZenerCircuit() {
-    Show({laVS2, edVS2, laUVS2}, true);
+    SetVisible({laVS2, edVS2, laUVS2}, true);
     PutInRow(kRow288, laR1, edR1, laUR1);
-    Show({laVLamp, edVLamp, laUVlamp, laILamp, edILamp, laUILamp}, true);
-    Show({laIDVS1, edIDVS1, laUIDVS1, laITVS1, edITVS1, laUITVS1}, true);
+    SetVisible({laVLamp, edVLamp, laUVlamp, laILamp, edILamp, laUILamp}, true);
+    SetVisible({laIDVS1, edIDVS1, laUIDVS1, laITVS1, edITVS1, laUITVS1}, true);
     GiveSubscript(laIDVS1, '1');
     GiveSubscript(laITVS1, '1');
-    Show({laVD, edVD, laUVD, laVR, edVR, laUVR}, false);
-    Show({laPZ, edPZ, laUPZ}, true);
+    SetVisible({laVD, edVD, laUVD, laVR, edVR, laUVR}, false);
+    SetVisible({laPZ, edPZ, laUPZ}, true);
     laDiode->hide();
     SetSubscriptCaption(laVS, "Min. source voltage VS1", '1');
     SetSubscriptCaption(laVS2, "Max. source voltage VS2", '2');
@@ -197,9 +196,9 @@ void TfDiodes::ShowDescription(int circuit, int model) {
     edCircuit->appendPlainText(text);
     // Adding text scrolls to its end; the description is read from its start.
     edCircuit->moveCursor(QTextCursor::Start);
-    Show({laComplete, edComplete, laUComplete}, false);
+    SetVisible({laComplete, edComplete, laUComplete}, false);
     if (circuit >= 1 && circuit <= 3 && model == circuits::kModelComplete) {
-        Show({laComplete, edComplete, laUComplete}, true);
+        SetVisible({laComplete, edComplete, laUComplete}, true);
         if (circuit == 3) {
             SetCaption(laComplete, QStringLiteral("Diode reverse current"));
             SetCaption(laUComplete, QStringLiteral("µA"));
@@ -210,9 +209,16 @@ void TfDiodes::ShowDescription(int circuit, int model) {
     }
 }
 
+// Empties every box that some circuit's sheet names, given or result, and the given quantities.
 void TfDiodes::ClearValues() {
-    for (QLineEdit* box : {edVS, edVS2, edR1, edR2, edVLamp, edILamp, edComplete, edIDVS1}) {
-        box->clear();
+    for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
+        for (const std::span<const circuits::SheetEntry> sheet :
+             {circuits::GivenSheet(circuit, circuits::kModelComplete),
+              circuits::ResultSheet(circuit)}) {
+            for (const circuits::SheetEntry& entry : sheet) {
+                findChild<QLineEdit*>(FromUtf8(entry.box))->clear();
+            }
+        }
     }
     values.rVS = 0;
     values.rR1 = 0;
@@ -223,9 +229,6 @@ void TfDiodes::ClearValues() {
     values.rIZ1 = 0;
     values.rRDyn = 0;
     values.rIRev = 0;
-    for (QLineEdit* box : {edID, edIR, edVD, edVR, edIDVS1, edITVS1, edPZ}) {
-        box->clear();
-    }
     ClearPicture(imEval);
     // No result is on screen any more.
     forgetComparedProblem();

@@ -1,9 +1,9 @@
-// Start-up: the three windows are created once, the main window first, and the program runs
-// until the main window is closed.
+// Start-up: the main window is created once, with the selection dialog and the help window that
+// it opens, and the program runs until the main window is closed.
 
 #include <QApplication>
 
-#include "program_windows.h"
+#include "diodes/program_windows.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -1,12 +1,11 @@
-#include "program_windows.h"
+#include "diodes/program_windows.h"
 
-#include "regional_settings.h"
+#include "shell/regional_settings.h"
 
 ProgramWindows::RegionalSeparators::RegionalSeparators() {
     quorvane::ApplyRegionalSeparators();
 }
 
 ProgramWindows::ProgramWindows() {
-    fDiodes.attachWindows(&fData, &fHelp);
     fDiodes.show();
 }

@@ -1,26 +1,21 @@
 #pragma once
 // What the program does between creating the application object and running its event loop: the
-// separators are taken from the regional settings, the three windows are created once, the main
-// window first (it lays itself out for circuit 1 as it is created), and the main window is shown.
-// The dialog and the help window stay hidden until used.
+// separators are taken from the regional settings, the main window is created once (it lays
+// itself out for circuit 1 as it is created, and creates the selection dialog and the help window
+// hidden, their controls left for their first use) and shown.
 
-#include "fdata.h"
-#include "fdiodes.h"
-#include "fhelp.h"
+#include "diodes/fdiodes.h"
 
 class ProgramWindows {
   public:
     ProgramWindows();
 
   private:
-    // Constructed before the windows, so that every number they show uses the regional
-    // separators.
+    // Constructed before the window, so that every number it shows uses the regional separators.
     struct RegionalSeparators {
         RegionalSeparators();
     } separators;
 
   public:
     TfDiodes fDiodes;
-    TfData fData;
-    TfHelp fHelp;
 };

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "error_report.h"
-#include "fdiodes.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
 
 // The three model items act as one choice. Only the description and the extra row of the
 // complete model follow; the layout and the results on screen stay.

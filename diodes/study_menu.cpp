@@ -8,11 +8,11 @@
 #include <QLibrary>
 #include <QWidget>
 
-#include "compare_module.h"
-#include "comparison_chart.h"
-#include "error_report.h"
-#include "fdiodes.h"
-#include "model_comparison.h"
+#include "circuits/comparison_chart.h"
+#include "circuits/model_comparison.h"
+#include "compare/compare_module.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
 
 namespace {
 

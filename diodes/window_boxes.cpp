@@ -1,11 +1,12 @@
-#include "window_boxes.h"
+#include "diodes/window_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <stdexcept>
 
-#include "controls.h"
+#include "diodes/captions.h"
+#include "shell/utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "window_access.h"
+#include "circuits/window_access.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "fhelp.h"
+#include "help/fhelp.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -6,60 +6,47 @@
 #include <QPushButton>
 #include <QTextOption>
 
-#include "error_report.h"
-#include "help_file.h"
+#include "help/help_file.h"
+#include "shell/design_font.h"
+#include "shell/designed_controls.h"
+#include "shell/error_report.h"
+#include "shell/window_flags.h"
+
+using quorvane::CreateControl;
 
 namespace {
 
-constexpr int kFontPixels = 17;
-
-QFont DesignFont(QFont font) {
-    font.setPixelSize(kFontPixels);
-    return font;
-}
-
-// The help texts are laid out for a fixed pitch; Consolas where it is installed, otherwise the
-// system's fixed-pitch face.
+// The help texts are laid out for a fixed pitch: Consolas where it is installed, otherwise the
+// system's fixed-pitch face, at the design's character height. At its full width too: a font
+// property left unset would be taken from the window's semi-condensed face.
 QFont HelpTextFont() {
     const QString consolas = QStringLiteral("Consolas");
-    if (QFontDatabase::hasFamily(consolas)) {
-        return DesignFont(QFont(consolas));
-    }
-    return DesignFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont font = QFontDatabase::hasFamily(consolas)
+                     ? QFont(consolas)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(quorvane::kDesignFontPixels);
+    font.setStretch(QFont::Unstretched);
+    return font;
 }
 
 }  // namespace
 
-TfHelp::TfHelp(QWidget* parent) : QWidget(parent) {
+TfHelp::TfHelp(QWidget* parent) : ControlsOnFirstUse(parent) {
     createWindow();
 }
 
-void TfHelp::ensureControls() {
-    if (controlsBuilt) {
-        return;
-    }
-    controlsBuilt = true;
+void TfHelp::buildControls() {
     createControls();
     setTabOrderAsDesigned();
 }
 
-void TfHelp::setVisible(bool visible) {
-    if (visible) {
-        ensureControls();
-    }
-    QWidget::setVisible(visible);
-}
-
 void TfHelp::createWindow() {
     setObjectName(QStringLiteral("fHelp"));
-    // Sizeable, with the system menu, minimise and close, but no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(quorvane::kWindowWithoutMaximise);
     setWindowTitle(QStringLiteral("Diode circuits help"));
     // Only the main window's closing ends the program, even while the help window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(DesignFont(font()));
+    setFont(quorvane::DesignFont(font()));
     move(303, 143);
     resize(1128, 619);
 }
@@ -67,9 +54,7 @@ void TfHelp::createWindow() {
 // Controls at fixed places, without a layout: they keep their positions and sizes when the
 // window is resized.
 void TfHelp::createControls() {
-    edHelp = new QPlainTextEdit(this);
-    edHelp->setObjectName(QStringLiteral("edHelp"));
-    edHelp->setGeometry(9, 10, 1110, 558);
+    edHelp = CreateControl<QPlainTextEdit>(this, "edHelp", QRect(9, 10, 1110, 558));
     edHelp->setReadOnly(true);
     // No label of its own names it on screen.
     edHelp->setAccessibleName(QStringLiteral("Help text"));
@@ -80,15 +65,23 @@ void TfHelp::createControls() {
     edHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edHelp->setWordWrapMode(QTextOption::WordWrap);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(1025, 584, 94, 31);
+    btClose = CreateControl<QPushButton>(this, "btClose", QRect(1025, 584, 94, 31));
+    btClose->setText(QStringLiteral("Close"));
     connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }
 
 // Tab order: btClose, then edHelp, which is not a tab stop; Tab therefore stays on btClose.
 void TfHelp::setTabOrderAsDesigned() {
     setTabOrder(btClose, edHelp);
+}
+
+void TfHelp::ShowFile(const QString& fileName) {
+    ensureControls();
+    edHelp->clear();
+    LoadLinesFromFile(fileName);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfHelp::LoadLinesFromFile(const QString& fileName) {

@@ -2,29 +2,28 @@
 // The help window fHelp: a read-only text box that shows one help text, and a Close button.
 //
 // It is created once, hidden, and afterwards only shown and hidden; closing it (its Close button
-// or the title bar's close) hides it and never destroys it. The main window's help items empty
-// edHelp, call LoadLinesFromFile and show the window without modality.
+// or the title bar's close) hides it and never destroys it. The main window's help items call
+// ShowFile.
 
 #include <QString>
 #include <QWidget>
 
+#include "shell/controls_on_first_use.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
-class TfHelp : public QWidget {
+// The controls are built when the window is first shown or given a text.
+class TfHelp : public quorvane::ControlsOnFirstUse<QWidget> {
     Q_OBJECT
 
   public:
     explicit TfHelp(QWidget* parent = nullptr);
 
-    // The controls are built once, when the window is first shown or given a text: the program
-    // starts without the work. Until then the pointers below are null; ensureControls builds
-    // them earlier.
-    void ensureControls();
-    void setVisible(bool visible) override;
-
-    QPlainTextEdit* edHelp = nullptr;
-    QPushButton* btClose = nullptr;
+    // Empties edHelp, loads the file into it and shows the window without modality; an open window
+    // comes to the front. A file that cannot be read leaves edHelp empty and throws FileOpenError
+    // before a hidden window would be shown.
+    void ShowFile(const QString& fileName);
 
     // Puts the lines of the file (named without directory: the working directory) into edHelp,
     // one line of the file to one line of the box, as plain text. Throws FileOpenError, leaving
@@ -32,8 +31,10 @@ class TfHelp : public QWidget {
     void LoadLinesFromFile(const QString& fileName);
 
   private:
-    bool controlsBuilt = false;
+    QPlainTextEdit* edHelp = nullptr;
+    QPushButton* btClose = nullptr;
 
+    void buildControls() override;
     void createWindow();
     void createControls();
     void setTabOrderAsDesigned();

@@ -1,8 +1,8 @@
-#include "help_file.h"
+#include "help/help_file.h"
 
 #include <QFile>
 
-#include "error_report.h"
+#include "shell/error_report.h"
 
 namespace quorvane {
 

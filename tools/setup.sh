@@ -25,7 +25,13 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
+    echo "Missing packages: ${missing[*]}"
+    if ((EUID != 0)); then
+        echo "tools/setup.sh installs them with apt-get, which needs root: run it as root, or" \
+            "install the packages above yourself." >&2
+        exit 1
+    fi
+    echo "Installing them"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -34,6 +40,11 @@ fi
 # A decimal comma with the C library's own locale data too, so that a stray use of the C locale in
 # the number texts would show in the tests. locale -a spells the name "de_DE.utf8".
 if ! locale -a | grep -qx 'de_DE\.utf8'; then
+    if ((EUID != 0)); then
+        echo "The locale de_DE.UTF-8 is missing; generating it needs root: run tools/setup.sh" \
+            "as root, or enable it in /etc/locale.gen and run locale-gen." >&2
+        exit 1
+    fi
     echo "Generating the locale de_DE.UTF-8"
     sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
     grep -qx 'de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, fuzzes the core's number texts and calculation path for a minute per
-# target, then builds and runs the whole test suite headless twice: once as released, once under
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer. Between the two, the release
-# build's Debian package is built, unpacked into a scratch root and started from its launcher.
+# Installs what is missing, builds and runs the unit and GUI tests headless as released (a broken
+# build fails here, first), builds the release build's Debian package, unpacks it into a scratch
+# root and starts it from its launcher, runs the quick benchmark, fuzzes the core's number texts
+# and calculation path for a minute per target, and runs the whole test suite again under
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -10,15 +11,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-echo "== Fuzzing (libFuzzer with clang 14, 60 seconds per target)"
-"$root/circuits/fuzz/run_fuzz.sh" "$root/build/fuzz" 60
-
 echo "== Release build"
 "$root/tools/build.sh" "$root/build/release"
-ctest --test-dir "$root/build/release" --output-on-failure --timeout 300 -j "$jobs"
+ctest --test-dir "$root/build/release" --output-on-failure --timeout 300 -j "$jobs" -LE bench
 
 echo "== Debian package: built, unpacked into a scratch root, started from its launcher"
 "$root/tools/package_test.sh" "$root/build/release"
+
+echo "== Quick benchmark run (hyperfine, Xvfb)"
+ctest --test-dir "$root/build/release" --output-on-failure --timeout 300 -L bench
+
+echo "== Fuzzing (libFuzzer with clang 14, 60 seconds per target)"
+"$root/circuits/fuzz/run_fuzz.sh" "$root/build/fuzz" 60
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer)"
 "$root/tools/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON

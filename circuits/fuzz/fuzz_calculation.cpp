@@ -25,14 +25,16 @@
 #include <string_view>
 #include <vector>
 
-#include "answers.h"
-#include "arithmetic.h"
-#include "circuit_problem.h"
-#include "fake_window.h"
-#include "fuzz_support.h"
-#include "number_text.h"
-#include "solver.h"
-#include "validation.h"
+#include "circuits/answers.h"
+#include "circuits/arithmetic.h"
+#include "circuits/circuit_problem.h"
+#include "circuits/fuzz/fuzz_support.h"
+#include "circuits/number_text.h"
+#include "circuits/result_display.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/tests/fake_window.h"
+#include "circuits/validation.h"
 
 namespace {
 
@@ -251,32 +253,6 @@ void CheckArithmeticFault(const Problem& problem, const circuits::ArithmeticErro
                   [&] { return Describe(problem) + ": raised " + fuzz::Escaped(text); });
 }
 
-// The results as the main window writes them: the box, the number compared, the number shown.
-struct ShownResult {
-    std::string_view box;
-    double result;
-    double shown;
-};
-
-std::vector<ShownResult> ShownResults(int circuit, const V& v) {
-    switch (circuit) {
-        case 4:
-            return {{"edR1", v.rR1, v.rR1},
-                    {"edPZ", v.rPZ, v.rPZ},
-                    {"edITVS1", v.rIT1, v.rIT1},
-                    {"edID", v.rIZ2, v.rIZ2},
-                    {"edIR", v.rIT2, v.rIT2}};
-        case 5:
-            return {{"edR1", v.rR1, v.rR1}, {"edVD", v.rVD, v.rVD}, {"edVR", v.rVR, v.rVR}};
-        default:
-            // The checked product, as the window does: currents are shown in mA.
-            return {{"edVD", v.rVD, v.rVD},
-                    {"edVR", v.rVR, v.rVR},
-                    {"edID", v.rID, circuits::Mul(v.rID, 1000)},
-                    {"edIR", v.rIR, circuits::Mul(v.rIR, 1000)}};
-    }
-}
-
 bool ReadsBack(const std::string& text) {
     try {
         circuits::ParseNumber(text);
@@ -286,10 +262,10 @@ bool ReadsBack(const std::string& text) {
     }
 }
 
+// The results as the main window writes them, through its result sheet.
 void CheckShownResultsAreRight(Problem& problem, const V& values) {
-    std::vector<ShownResult> shown;
     try {
-        shown = ShownResults(problem.circuit, values);
+        circuits::ShowResults(problem.circuit, values, problem.window);
     } catch (const circuits::ArithmeticError& error) {
         // Only a current beyond the largest double divided by 1000 overflows when shown in mA.
         const double largest = std::numeric_limits<double>::max() / 1000;
@@ -301,10 +277,9 @@ void CheckShownResultsAreRight(Problem& problem, const V& values) {
     }
     bool allBelowLimit = true;
     bool allReadBack = true;
-    for (const ShownResult& result : shown) {
-        const std::string text = circuits::ResultToText(result.shown);
-        problem.window.SetText(result.box, text);
-        allBelowLimit = allBelowLimit && std::fabs(result.result) < 1e9;
+    for (const circuits::SheetEntry& entry : circuits::ResultSheet(problem.circuit)) {
+        const std::string& text = problem.window.texts[std::string(entry.box)];
+        allBelowLimit = allBelowLimit && std::fabs(values.*entry.field) < 1e9;
         allReadBack = allReadBack && ReadsBack(text);
     }
     const auto evidence = [&] { return Describe(problem); };

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_support.h"
-#include "number_text.h"
+#include "circuits/fuzz/fuzz_support.h"
+#include "circuits/number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 namespace fuzz {
 

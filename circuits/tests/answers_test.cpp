@@ -1,4 +1,4 @@
-#include "answers.h"
+#include "circuits/answers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic.h"
-#include "exercise.h"
-#include "fake_window.h"
-#include "number_text.h"
-#include "random_draw.h"
-#include "record_fields.h"
-#include "solver.h"
+#include "circuits/arithmetic.h"
+#include "circuits/exercise.h"
+#include "circuits/number_text.h"
+#include "circuits/random_draw.h"
+#include "circuits/solver.h"
+#include "circuits/tests/fake_window.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

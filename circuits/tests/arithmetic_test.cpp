@@ -1,11 +1,11 @@
-#include "arithmetic.h"
+#include "circuits/arithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "record_fields.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

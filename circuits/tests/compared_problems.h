@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compared_problem.h"
+#include "circuits/compared_problem.h"
 
 struct ComparedCase {
     const char* name;

@@ -1,4 +1,4 @@
-#include "comparison_chart.h"
+#include "circuits/comparison_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "arithmetic.h"
-#include "chart_axis.h"
-#include "compared_problems.h"
-#include "number_text.h"
-#include "solver.h"
-#include "thevenin.h"
+#include "circuits/arithmetic.h"
+#include "circuits/chart_axis.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "circuits/tests/compared_problems.h"
+#include "circuits/thevenin.h"
 
 namespace {
 

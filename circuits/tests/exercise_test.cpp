@@ -1,4 +1,4 @@
-#include "exercise.h"
+#include "circuits/exercise.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "fake_window.h"
-#include "random_draw.h"
-#include "record_fields.h"
-#include "validation.h"
+#include "circuits/random_draw.h"
+#include "circuits/tests/fake_window.h"
+#include "circuits/tests/record_fields.h"
+#include "circuits/validation.h"
 
 namespace {
 

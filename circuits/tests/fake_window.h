@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "window_access.h"
+#include "circuits/window_access.h"
 
 class FakeWindow : public circuits::WindowAccess {
-public:
+  public:
     FakeWindow() = default;
     FakeWindow(std::initializer_list<std::pair<const std::string, std::string>> texts)
         : texts(texts) {}

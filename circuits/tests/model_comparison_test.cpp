@@ -1,14 +1,14 @@
-#include "model_comparison.h"
+#include "circuits/model_comparison.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "compared_problems.h"
-#include "number_text.h"
-#include "result_sheet.h"
-#include "solver.h"
-#include "thevenin.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/tests/compared_problems.h"
+#include "circuits/thevenin.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "number_text.h"
+#include "circuits/number_text.h"
 
 #include <gtest/gtest.h>
 
-#include "record_fields.h"
+#include "circuits/tests/record_fields.h"
 
 #include <cmath>
 #include <limits>

@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "circuit_problem.h"
+#include "circuits/circuit_problem.h"
+#include "tests/support/table_rows.h"
 
 using Field = double circuits::TCircuitValues::*;
 using FieldValues = std::vector<std::pair<Field, double>>;
@@ -66,24 +67,9 @@ inline void ExpectRecord(const circuits::TCircuitValues& actual,
     }
 }
 
-// Rows of table-driven tests print as their name, so the registered test names stay readable
-// and the same from run to run. The rows live in each test file's unnamed namespace, which is
-// this one, so GoogleTest finds the printer by argument-dependent lookup; being constrained, it
-// is preferred to GoogleTest's byte dump.
+// Rows of table-driven tests are named and printed by their own name field. The rows live in each
+// test file's unnamed namespace, which is this one.
 namespace {
-template <typename Row>
-requires requires(const Row& row) {
-    std::string_view(row.name);
-}
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name;
-}
+using test_support::PrintTo;
 }  // namespace
-
-// Row names of table-driven tests come from the row's own name field.
-struct RowName {
-    template <typename Info>
-    std::string operator()(const Info& info) const {
-        return std::string(info.param.name);
-    }
-};
+using test_support::RowName;

@@ -1,4 +1,4 @@
-#include "solver.h"
+#include "circuits/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "arithmetic.h"
-#include "record_fields.h"
+#include "circuits/arithmetic.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

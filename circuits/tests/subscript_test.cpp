@@ -1,8 +1,8 @@
-#include "subscript.h"
+#include "circuits/subscript.h"
 
 #include <gtest/gtest.h>
 
-#include "record_fields.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

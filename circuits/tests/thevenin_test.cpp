@@ -1,11 +1,11 @@
-#include "thevenin.h"
+#include "circuits/thevenin.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "arithmetic.h"
-#include "solver.h"
+#include "circuits/arithmetic.h"
+#include "circuits/solver.h"
 
 namespace {
 

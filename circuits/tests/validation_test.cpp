@@ -1,4 +1,4 @@
-#include "validation.h"
+#include "circuits/validation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_window.h"
-#include "number_text.h"
-#include "record_fields.h"
+#include "circuits/number_text.h"
+#include "circuits/tests/fake_window.h"
+#include "circuits/tests/record_fields.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "compared_problems.h"
-#include "comparison_chart.h"
-#include "fcompare.h"
-#include "modal_expectation.h"
-#include "model_comparison.h"
-#include "qstring_printer.h"
+#include "circuits/comparison_chart.h"
+#include "circuits/model_comparison.h"
+#include "circuits/tests/compared_problems.h"
+#include "compare/fcompare.h"
+#include "tests/support/modal_expectation.h"
+#include "tests/support/qstring_printer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialog_state.h"
+#include "data/tests/dialog_state.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,25 +6,27 @@
 #include <QRadioButton>
 #include <ostream>
 
-#include "fdata.h"
+#include "data/fdata.h"
+#include "data/tests/fdata_controls.h"
 
-DialogState StateOf(const TfData& fData) {
+DialogState StateOf(TfData& fData) {
+    const FDataControls ui(fData);
     const auto shown = [&fData](const QWidget* control) { return control->isVisibleTo(&fData); };
     DialogState state;
-    state.circuits = {fData.rbCircuit1->isChecked(), fData.rbCircuit2->isChecked(),
-                      fData.rbCircuit3->isChecked(), fData.rbCircuit4->isChecked(),
-                      fData.rbCircuit5->isChecked()};
+    state.circuits = {ui.rbCircuit1->isChecked(), ui.rbCircuit2->isChecked(),
+                      ui.rbCircuit3->isChecked(), ui.rbCircuit4->isChecked(),
+                      ui.rbCircuit5->isChecked()};
     state.iCircuit = fData.iCircuit;
-    state.type = fData.cobDiodeType->currentIndex();
-    state.material = fData.cobDiodeMaterial->currentIndex();
-    state.pivItem = fData.cobDiodePIV->currentIndex();
-    state.typeList = shown(fData.cobDiodeType);
-    state.typeBox = shown(fData.edDiodeType);
-    state.materialLabel = shown(fData.laDiodeMaterial);
-    state.materialList = shown(fData.cobDiodeMaterial);
-    state.pivLabel = shown(fData.laDiodePIV);
-    state.pivList = shown(fData.cobDiodePIV);
-    state.pivBox = shown(fData.edDiodePIV);
+    state.type = ui.cobDiodeType->currentIndex();
+    state.material = ui.cobDiodeMaterial->currentIndex();
+    state.pivItem = ui.cobDiodePIV->currentIndex();
+    state.typeList = shown(ui.cobDiodeType);
+    state.typeBox = shown(ui.edDiodeType);
+    state.materialLabel = shown(ui.laDiodeMaterial);
+    state.materialList = shown(ui.cobDiodeMaterial);
+    state.pivLabel = shown(ui.laDiodePIV);
+    state.pivList = shown(ui.cobDiodePIV);
+    state.pivBox = shown(ui.edDiodePIV);
     return state;
 }
 
@@ -39,4 +41,3 @@ void PrintTo(const DialogState& state, std::ostream* out) {
          << state.materialLabel << ", material list " << state.materialList << ", PIV label "
          << state.pivLabel << ", PIV list " << state.pivList << ", PIV box " << state.pivBox << '}';
 }
-

@@ -5,7 +5,7 @@
 #include <array>
 #include <iosfwd>
 
-#include "qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 
 class TfData;
 
@@ -26,5 +26,5 @@ struct DialogState {
     bool operator==(const DialogState&) const = default;
 };
 
-DialogState StateOf(const TfData& fData);
+DialogState StateOf(TfData& fData);
 void PrintTo(const DialogState& state, std::ostream* out);

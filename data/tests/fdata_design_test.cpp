@@ -9,10 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "fdata.h"
-#include "table_rows.h"
+#include "data/fdata.h"
+#include "data/tests/fdata_controls.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
+using test_support::RowName;
 
 // A control's caption, text, or its items joined by "|".
 QString CaptionOf(const QWidget* control) {
@@ -35,7 +39,7 @@ QString CaptionOf(const QWidget* control) {
 
 // The dialog with its controls, as at its first showing.
 struct BuiltDialog : TfData {
-    BuiltDialog() { ensureControls(); }
+    FDataControls ui{*this};
 };
 
 struct DesignedControl {
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignedControl{"edDiodePIV", {555, 208, 80, 31}, ""},
         DesignedControl{"btCancel", {472, 280, 94, 31}, "Cancel"},
         DesignedControl{"btSelect", {589, 280, 94, 31}, "Select"}),
-    RowName<DesignedControl>);
+    RowName());
 
 TEST(FDataDesign, WindowIsAFixedDialogWithoutTitleBarButtons) {
     BuiltDialog fData;
@@ -105,56 +109,57 @@ TEST(FDataDesign, WindowIsAFixedDialogWithoutTitleBarButtons) {
           Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint}) {
         EXPECT_FALSE(flags.testFlag(button)) << "title-bar button " << button;
     }
-    EXPECT_TRUE(fData.btSelect->isDefault());
-    EXPECT_FALSE(fData.btCancel->isDefault());
+    // That Return presses "Select" is FDataTest.ReturnPressesSelect.
 }
 
 TEST(FDataDesign, ControlsStartInTheirDesignedState) {
     BuiltDialog fData;
     EXPECT_EQ(fData.iCircuit, 1);
     EXPECT_EQ(fData.sButton, QString());
-    EXPECT_TRUE(fData.rbCircuit1->isChecked());
+    EXPECT_TRUE(fData.ui.rbCircuit1->isChecked());
     for (const QRadioButton* other :
-         {fData.rbCircuit2, fData.rbCircuit3, fData.rbCircuit4, fData.rbCircuit5}) {
+         {fData.ui.rbCircuit2, fData.ui.rbCircuit3, fData.ui.rbCircuit4, fData.ui.rbCircuit5}) {
         EXPECT_FALSE(other->isChecked()) << qPrintable(other->objectName());
     }
 
-    EXPECT_TRUE(fData.Label1->font().underline());
-    EXPECT_TRUE(fData.Label2->font().underline());
-    EXPECT_FALSE(fData.Label3->font().underline());
+    EXPECT_TRUE(fData.ui.Label1->font().underline());
+    EXPECT_TRUE(fData.ui.Label2->font().underline());
+    EXPECT_FALSE(fData.ui.Label3->font().underline());
 
-    for (const QComboBox* list : {fData.cobDiodeType, fData.cobDiodeMaterial, fData.cobDiodePIV}) {
+    for (const QComboBox* list :
+         {fData.ui.cobDiodeType, fData.ui.cobDiodeMaterial, fData.ui.cobDiodePIV}) {
         EXPECT_FALSE(list->isEditable()) << qPrintable(list->objectName());
         EXPECT_EQ(list->view()->sizeHintForRow(0), 23) << qPrintable(list->objectName());
     }
-    EXPECT_EQ(fData.cobDiodeType->currentIndex(), 0);
-    EXPECT_EQ(fData.cobDiodeMaterial->currentIndex(), 0);
-    EXPECT_EQ(fData.cobDiodePIV->currentIndex(), -1);
+    EXPECT_EQ(fData.ui.cobDiodeType->currentIndex(), 0);
+    EXPECT_EQ(fData.ui.cobDiodeMaterial->currentIndex(), 0);
+    EXPECT_EQ(fData.ui.cobDiodePIV->currentIndex(), -1);
 
-    EXPECT_TRUE(fData.edDiodeType->isReadOnly());
-    EXPECT_FALSE(fData.edDiodeType->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(fData.edDiodePIV->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_TRUE(fData.ui.edDiodeType->isReadOnly());
+    EXPECT_FALSE(fData.ui.edDiodeType->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(fData.ui.edDiodePIV->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
     for (const QWidget* hidden :
-         {static_cast<QWidget*>(fData.edDiodeType), static_cast<QWidget*>(fData.laDiodePIV),
-          static_cast<QWidget*>(fData.cobDiodePIV), static_cast<QWidget*>(fData.edDiodePIV)}) {
+         {static_cast<QWidget*>(fData.ui.edDiodeType), static_cast<QWidget*>(fData.ui.laDiodePIV),
+          static_cast<QWidget*>(fData.ui.cobDiodePIV),
+          static_cast<QWidget*>(fData.ui.edDiodePIV)}) {
         EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
     }
 }
 
+// Guards the start-up figure: bench/startup.sh times bench_startup_program, which creates the
+// dialog as the program does, against a bare main window.
 TEST(FDataDesign, ControlsAreBuiltAtTheFirstShowingAndKeptAfterIt) {
     TfData fData;
-    EXPECT_EQ(fData.btSelect, nullptr);
     EXPECT_TRUE(fData.findChildren<QWidget*>().isEmpty());
 
     fData.show();
-    QPushButton* const select = fData.btSelect;
+    QPushButton* const select = fData.findChild<QPushButton*>(QStringLiteral("btSelect"));
     ASSERT_NE(select, nullptr);
-    EXPECT_EQ(fData.findChild<QPushButton*>(QStringLiteral("btSelect")), select);
     const auto controls = fData.findChildren<QWidget*>().size();
     fData.hide();
     fData.show();
-    EXPECT_EQ(fData.btSelect, select);
+    EXPECT_EQ(fData.findChild<QPushButton*>(QStringLiteral("btSelect")), select);
     EXPECT_EQ(fData.findChildren<QWidget*>().size(), controls);
     fData.hide();
 }
@@ -166,13 +171,13 @@ TEST(FDataDesign, TabOrderFollowsTheDesign) {
                                "edDiodeType",  "rbCircuit4", "cobDiodePIV", "edDiodePIV"};
     // Qt's focus chain holds every widget of the window; Tab visits the designed ones in order.
     QStringList chain;
-    QWidget* widget = fData.rbCircuit1;
+    QWidget* widget = fData.ui.rbCircuit1;
     do {
         if (designed.contains(widget->objectName())) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != fData.rbCircuit1);
+    } while (widget != fData.ui.rbCircuit1);
     EXPECT_EQ(chain, designed);
 }
 

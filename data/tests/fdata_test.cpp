@@ -10,13 +10,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
 
-#include "dialog_driver.h"
-#include "dialog_state.h"
-#include "fdata.h"
-#include "table_rows.h"
+#include "data/fdata.h"
+#include "data/tests/dialog_state.h"
+#include "data/tests/fdata_controls.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
+using test_support::RowName;
 
 // Item indexes of the lists.
 constexpr int kCustom = 0;
@@ -35,23 +40,20 @@ class DialogFixture : public Base {
         EXPECT_EQ(VisibleTopLevelWindows(), QStringList()) << "windows left open";
     }
 
-    QRadioButton* circuitButton(int circuit) const {
-        QRadioButton* const buttons[] = {fData.rbCircuit1, fData.rbCircuit2, fData.rbCircuit3,
-                                         fData.rbCircuit4, fData.rbCircuit5};
-        return buttons[circuit - 1];
-    }
+    QRadioButton* circuitButton(int circuit) const { return ui.circuitButton(circuit); }
 
     // An opening that chooses a catalogue type for the circuit and closes by "Select".
     void selectCatalogueDiode(int circuit, int type) {
         UseDialog(fData, [&] {
             ClickRadio(circuitButton(circuit));
-            PickItem(fData.cobDiodeType, type);
-            ClickExpectingNoBox(fData.btSelect);
+            PickItem(ui.cobDiodeType, type);
+            ClickExpectingNoBox(ui.btSelect);
         });
         ASSERT_EQ(fData.sButton, QStringLiteral("select"));
     }
 
     TfData fData;
+    FDataControls ui{fData};
 };
 
 using FDataTest = DialogFixture<testing::Test>;
@@ -63,7 +65,7 @@ TEST_F(FDataTest, FirstOpeningShowsCircuit1WithACustomSiliconDiode) {
     DialogState opening;
     UseDialog(fData, [&] {
         opening = StateOf(fData);
-        ClickExpectingNoBox(fData.btSelect);
+        ClickExpectingNoBox(ui.btSelect);
     });
     DialogState designed;
     designed.circuits = {true, false, false, false, false};
@@ -74,19 +76,19 @@ TEST_F(FDataTest, FirstOpeningShowsCircuit1WithACustomSiliconDiode) {
     designed.typeList = designed.materialLabel = designed.materialList = true;
     EXPECT_EQ(opening, designed);
     EXPECT_EQ(fData.sButton, QStringLiteral("select"));
-    EXPECT_TRUE(fData.rbCircuit1->isChecked());
-    EXPECT_EQ(fData.cobDiodeMaterial->currentText(), QStringLiteral("Silicon"));
+    EXPECT_TRUE(ui.rbCircuit1->isChecked());
+    EXPECT_EQ(ui.cobDiodeMaterial->currentText(), QStringLiteral("Silicon"));
 }
 
 // The user types the PIV and presses Return: "Select" is the dialog's default button.
 TEST_F(FDataTest, ReturnPressesSelect) {
     UseDialog(fData, [&] {
-        ClickRadio(fData.rbCircuit5);
-        TypeInto(fData.edDiodePIV, QStringLiteral("75"));
+        ClickRadio(ui.rbCircuit5);
+        TypeInto(ui.edDiodePIV, QStringLiteral("75"));
         PressKeyInDialog(fData, Qt::Key_Return);
     });
     EXPECT_EQ(fData.sButton, QStringLiteral("select"));
-    EXPECT_EQ(fData.edDiodePIV->text(), QStringLiteral("75"));
+    EXPECT_EQ(ui.edDiodePIV->text(), QStringLiteral("75"));
 }
 
 // Which diode controls each circuit shows; "Select" then closes the dialog without a question.
@@ -107,32 +109,32 @@ TEST_P(FDataDiodeControls, FollowTheCircuitAndType) {
     QStringList shown;
     UseDialog(fData, [&] {
         if (row.type != kCustom) {
-            PickItem(fData.cobDiodeType, row.type);
+            PickItem(ui.cobDiodeType, row.type);
         }
         if (row.circuit != 1) {
             ClickRadio(circuitButton(row.circuit));
         }
         if (row.piv != nullptr) {
-            TypeInto(fData.edDiodePIV, QString::fromUtf8(row.piv));
+            TypeInto(ui.edDiodePIV, QString::fromUtf8(row.piv));
         }
         EXPECT_EQ(fData.iCircuit, row.circuit);
         EXPECT_TRUE(circuitButton(row.circuit)->isChecked());
         for (const QWidget* control : std::initializer_list<const QWidget*>{
-                 fData.cobDiodeType, fData.edDiodeType, fData.laDiodeMaterial,
-                 fData.cobDiodeMaterial, fData.laDiodePIV, fData.cobDiodePIV, fData.edDiodePIV}) {
+                 ui.cobDiodeType, ui.edDiodeType, ui.laDiodeMaterial, ui.cobDiodeMaterial,
+                 ui.laDiodePIV, ui.cobDiodePIV, ui.edDiodePIV}) {
             if (control->isVisible()) {
                 shown << control->objectName();
             }
         }
-        for (const QLabel* label : {fData.Label1, fData.Label2, fData.Label3}) {
+        for (const QLabel* label : {ui.Label1, ui.Label2, ui.Label3}) {
             EXPECT_TRUE(label->isVisible()) << qPrintable(label->objectName());
         }
-        ClickExpectingNoBox(fData.btSelect);
+        ClickExpectingNoBox(ui.btSelect);
     });
     EXPECT_EQ(shown.join(u' '), QString::fromUtf8(row.shown));
-    EXPECT_EQ(fData.cobDiodePIV->currentText(), QString::fromUtf8(row.pivItem));
+    EXPECT_EQ(ui.cobDiodePIV->currentText(), QString::fromUtf8(row.pivItem));
     EXPECT_EQ(fData.sButton, QStringLiteral("select"));
-    EXPECT_EQ(fData.edDiodePIV->text(), QString::fromUtf8(row.pivAfterSelect));
+    EXPECT_EQ(ui.edDiodePIV->text(), QString::fromUtf8(row.pivAfterSelect));
 }
 
 constexpr const char* kTypeAndMaterial = "cobDiodeType laDiodeMaterial cobDiodeMaterial";
@@ -148,45 +150,45 @@ INSTANTIATE_TEST_SUITE_P(EachCircuit, FDataDiodeControls, testing::Values(
     ControlsRow{"Circuit5CatalogueCopiesItsPIV", k1N4004, 5, nullptr,
                 "cobDiodeType laDiodeMaterial cobDiodeMaterial laDiodePIV cobDiodePIV",
                 "400 V", "400 V"}),
-    RowName<ControlsRow>);
+    RowName());
 // clang-format on
 
 TEST_F(FDataTest, CatalogueTypeFixesTheMaterial) {
     UseDialog(fData, [&] {
-        PickItem(fData.cobDiodeType, k1N34A);
-        EXPECT_EQ(fData.cobDiodeMaterial->currentText(), QStringLiteral("Germanium"));
-        PickItem(fData.cobDiodeMaterial, kSilicon);
-        EXPECT_EQ(fData.cobDiodeMaterial->currentText(), QStringLiteral("Germanium"));
+        PickItem(ui.cobDiodeType, k1N34A);
+        EXPECT_EQ(ui.cobDiodeMaterial->currentText(), QStringLiteral("Germanium"));
+        PickItem(ui.cobDiodeMaterial, kSilicon);
+        EXPECT_EQ(ui.cobDiodeMaterial->currentText(), QStringLiteral("Germanium"));
 
-        PickItem(fData.cobDiodeType, kCustom);
-        EXPECT_EQ(fData.cobDiodeMaterial->currentText(), QStringLiteral("Silicon"));
-        PickItem(fData.cobDiodeMaterial, kGermanium);
-        EXPECT_EQ(fData.cobDiodeMaterial->currentText(), QStringLiteral("Germanium"));
-        ClickExpectingNoBox(fData.btCancel);
+        PickItem(ui.cobDiodeType, kCustom);
+        EXPECT_EQ(ui.cobDiodeMaterial->currentText(), QStringLiteral("Silicon"));
+        PickItem(ui.cobDiodeMaterial, kGermanium);
+        EXPECT_EQ(ui.cobDiodeMaterial->currentText(), QStringLiteral("Germanium"));
+        ClickExpectingNoBox(ui.btCancel);
     });
 }
 
 TEST_F(FDataTest, CatalogueTypeFixesThePIVItemAndTheCircuitShowsIt) {
     UseDialog(fData, [&] {
-        ClickRadio(fData.rbCircuit5);
-        PickItem(fData.cobDiodeType, k1N4004);
-        EXPECT_EQ(fData.cobDiodePIV->currentText(), QStringLiteral("400 V"));
-        PickItem(fData.cobDiodePIV, 0);  // "  50 V"
-        EXPECT_EQ(fData.cobDiodePIV->currentText(), QStringLiteral("400 V"));
+        ClickRadio(ui.rbCircuit5);
+        PickItem(ui.cobDiodeType, k1N4004);
+        EXPECT_EQ(ui.cobDiodePIV->currentText(), QStringLiteral("400 V"));
+        PickItem(ui.cobDiodePIV, 0);  // "  50 V"
+        EXPECT_EQ(ui.cobDiodePIV->currentText(), QStringLiteral("400 V"));
 
-        ClickRadio(fData.rbCircuit1);
-        EXPECT_FALSE(fData.laDiodePIV->isVisible() || fData.cobDiodePIV->isVisible() ||
-                     fData.edDiodePIV->isVisible());
-        PickItem(fData.cobDiodeType, k1N4002);
-        ClickRadio(fData.rbCircuit5);
-        EXPECT_TRUE(fData.cobDiodePIV->isVisible());
-        EXPECT_FALSE(fData.edDiodePIV->isVisible());
-        EXPECT_EQ(fData.cobDiodePIV->currentText(), QStringLiteral("100 V"));
+        ClickRadio(ui.rbCircuit1);
+        EXPECT_FALSE(ui.laDiodePIV->isVisible() || ui.cobDiodePIV->isVisible() ||
+                     ui.edDiodePIV->isVisible());
+        PickItem(ui.cobDiodeType, k1N4002);
+        ClickRadio(ui.rbCircuit5);
+        EXPECT_TRUE(ui.cobDiodePIV->isVisible());
+        EXPECT_FALSE(ui.edDiodePIV->isVisible());
+        EXPECT_EQ(ui.cobDiodePIV->currentText(), QStringLiteral("100 V"));
 
-        PickItem(fData.cobDiodeType, kCustom);
-        EXPECT_TRUE(fData.edDiodePIV->isVisible());
-        EXPECT_FALSE(fData.cobDiodePIV->isVisible());
-        ClickExpectingNoBox(fData.btCancel);
+        PickItem(ui.cobDiodeType, kCustom);
+        EXPECT_TRUE(ui.edDiodePIV->isVisible());
+        EXPECT_FALSE(ui.cobDiodePIV->isVisible());
+        ClickExpectingNoBox(ui.btCancel);
     });
 }
 
@@ -223,15 +225,15 @@ TEST_P(FDataPIVQuestion, AsksAboveTheMaterialsLimit) {
     const PIVRow& row = GetParam();
     const QString piv = QString::fromUtf8(row.piv);
     UseDialog(fData, [&] {
-        ClickRadio(fData.rbCircuit5);
-        PickItem(fData.cobDiodeMaterial, row.material);
-        TypeInto(fData.edDiodePIV, piv);
+        ClickRadio(ui.rbCircuit5);
+        PickItem(ui.cobDiodeMaterial, row.material);
+        TypeInto(ui.edDiodePIV, piv);
         if (row.question == nullptr) {
-            ClickExpectingNoBox(fData.btSelect);
+            ClickExpectingNoBox(ui.btSelect);
             return;
         }
-        const BoxSeen question = ClickAnsweringBox(
-            fData, fData.btSelect, QStringLiteral("Diode PIV"), AnswerWith(row.answer));
+        const BoxSeen question = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Diode PIV"),
+                                                   AnswerWith(row.answer));
         ASSERT_TRUE(question.ran);
         EXPECT_EQ(question.text, QString::fromUtf8(row.question));
         EXPECT_EQ(question.icon, QMessageBox::Warning);
@@ -240,13 +242,13 @@ TEST_P(FDataPIVQuestion, AsksAboveTheMaterialsLimit) {
         if (row.answer == Answer::No) {
             EXPECT_TRUE(fData.isVisible());
             EXPECT_EQ(fData.sButton, QString());
-            EXPECT_EQ(QApplication::focusWidget(), fData.edDiodePIV);
-            ClickExpectingNoBox(fData.btCancel);
+            EXPECT_EQ(QApplication::focusWidget(), ui.edDiodePIV);
+            ClickExpectingNoBox(ui.btCancel);
         }
     });
     const bool accepted = row.answer != Answer::No;
     EXPECT_EQ(fData.sButton, accepted ? QStringLiteral("select") : QStringLiteral("cancel"));
-    EXPECT_EQ(fData.edDiodePIV->text(), piv);
+    EXPECT_EQ(ui.edDiodePIV->text(), piv);
 }
 
 constexpr const char* kSiliconQuestion = "Use PIV > 1000V for silicon diode ?";
@@ -263,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PIVRow{"Germanium400", kGermanium, "400", nullptr, Answer::None},
                     PIVRow{"Germanium401Yes", kGermanium, "401", kGermaniumQuestion, Answer::Yes},
                     PIVRow{"Germanium401No", kGermanium, "401", kGermaniumQuestion, Answer::No}),
-    RowName<PIVRow>);
+    RowName());
 
 // A PIV that is no positive number: "Invalid data", and the dialog stays as it was.
 struct PIVTextRow {
@@ -275,11 +277,11 @@ using FDataInvalidPIV = DialogTestWithRows<PIVTextRow>;
 
 TEST_P(FDataInvalidPIV, ShowsInvalidDataAndKeepsTheDialog) {
     UseDialog(fData, [&] {
-        ClickRadio(fData.rbCircuit5);
-        TypeInto(fData.edDiodePIV, QString::fromUtf8(GetParam().piv));
+        ClickRadio(ui.rbCircuit5);
+        TypeInto(ui.edDiodePIV, QString::fromUtf8(GetParam().piv));
         const DialogState before = StateOf(fData);
         const BoxSeen invalid = ClickAnsweringBox(
-            fData, fData.btSelect, QStringLiteral("Invalid data"), PressButton(QMessageBox::Ok));
+            fData, ui.btSelect, QStringLiteral("Invalid data"), PressButton(QMessageBox::Ok));
         ASSERT_TRUE(invalid.ran);
         EXPECT_EQ(invalid.text, QStringLiteral("Diode breakdown voltage must be greater than 0!"));
         EXPECT_EQ(invalid.icon, QMessageBox::Critical);
@@ -287,26 +289,27 @@ TEST_P(FDataInvalidPIV, ShowsInvalidDataAndKeepsTheDialog) {
         EXPECT_TRUE(fData.isVisible());
         EXPECT_EQ(fData.sButton, QString());
         EXPECT_EQ(StateOf(fData), before);
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(NotPositive, FDataInvalidPIV,
                          testing::Values(PIVTextRow{"Empty", ""}, PIVTextRow{"Zero", "0"},
                                          PIVTextRow{"Negative", "-5"}),
-                         RowName<PIVTextRow>);
+                         RowName());
 
-// A PIV text that is not a number ends "Select" with the general error report.
+// A PIV text that is not a number, or whose number is not finite, ends "Select" with the general
+// error report; the dialog stays open with the focus in the PIV box.
 using FDataNotANumber = DialogTestWithRows<PIVTextRow>;
 
 TEST_P(FDataNotANumber, GoesToTheErrorReportAndKeepsTheDialog) {
     const QString piv = QString::fromUtf8(GetParam().piv);
-    UseDialog(fData, [&] { ClickExpectingNoBox(fData.btSelect); });  // sButton "select"
+    UseDialog(fData, [&] { ClickExpectingNoBox(ui.btSelect); });  // sButton "select"
     UseDialog(fData, [&] {
-        ClickRadio(fData.rbCircuit5);
-        TypeInto(fData.edDiodePIV, piv);
+        ClickRadio(ui.rbCircuit5);
+        TypeInto(ui.edDiodePIV, piv);
         const DialogState before = StateOf(fData);
-        const BoxSeen report = ClickAnsweringBox(fData, fData.btSelect, QStringLiteral("Error"),
+        const BoxSeen report = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Error"),
                                                  PressButton(QMessageBox::Ok));
         ASSERT_TRUE(report.ran);
         EXPECT_TRUE(report.text.startsWith(u'"' + piv + QStringLiteral("\" is an invalid float.")))
@@ -315,33 +318,86 @@ TEST_P(FDataNotANumber, GoesToTheErrorReportAndKeepsTheDialog) {
         EXPECT_TRUE(fData.isVisible());
         EXPECT_EQ(fData.sButton, QStringLiteral("select"));
         EXPECT_EQ(StateOf(fData), before);
-        EXPECT_EQ(fData.edDiodePIV->text(), piv);
-        ClickExpectingNoBox(fData.btCancel);
+        EXPECT_EQ(ui.edDiodePIV->text(), piv);
+        EXPECT_EQ(QApplication::focusWidget(), ui.edDiodePIV);
+        ClickExpectingNoBox(ui.btCancel);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FDataNotANumber,
                          testing::Values(PIVTextRow{"Word", "abc"}, PIVTextRow{"Blanks", "   "},
-                                         PIVTextRow{"WithUnit", "75 V"}),
-                         RowName<PIVTextRow>);
+                                         PIVTextRow{"WithUnit", "75 V"},
+                                         PIVTextRow{"BeyondTheRange", "1e400"},
+                                         PIVTextRow{"BeyondTheNegativeRange", "-1e400"}),
+                         RowName());
+
+// What choose() hands back: the choice of an opening that "Select" closed, nothing after "Cancel".
+struct ChoiceRow {
+    const char* name;
+    int circuit;
+    int type;
+    int material;     // picked for "Custom" only
+    const char* piv;  // typed for circuit 5 with "Custom", or nullptr
+    bool select;      // closed by "Select", else by "Cancel"
+    const char* diode;
+    const char* breakdownVoltage;
+};
+
+using FDataChoice = DialogTestWithRows<ChoiceRow>;
+
+TEST_P(FDataChoice, IsWhatSelectClosedTheDialogWith) {
+    const ChoiceRow& row = GetParam();
+    std::optional<CircuitChoice> choice;
+    UseDialog(
+        fData, [&] { choice = fData.choose(); },
+        [&] {
+            ClickRadio(circuitButton(row.circuit));
+            PickItem(ui.cobDiodeType, row.type);
+            if (row.type == kCustom) {
+                PickItem(ui.cobDiodeMaterial, row.material);
+            }
+            if (row.piv != nullptr) {
+                TypeInto(ui.edDiodePIV, QString::fromUtf8(row.piv));
+            }
+            ClickExpectingNoBox(row.select ? ui.btSelect : ui.btCancel);
+        });
+    ASSERT_EQ(choice.has_value(), row.select);
+    if (row.select) {
+        EXPECT_EQ(choice->circuit, row.circuit);
+        EXPECT_EQ(choice->diode, row.diode);
+        EXPECT_EQ(choice->breakdownVoltage, row.breakdownVoltage);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Openings, FDataChoice, testing::Values(
+    ChoiceRow{"Circuit1Silicon", 1, kCustom, kSilicon, nullptr, true, "Si", ""},
+    ChoiceRow{"Circuit3Germanium", 3, kCustom, kGermanium, nullptr, true, "Ge", ""},
+    ChoiceRow{"Circuit2Catalogue", 2, k1N34A, kSilicon, nullptr, true, "Ge", ""},
+    ChoiceRow{"Circuit4", 4, kCustom, kSilicon, nullptr, true, "Si", ""},
+    ChoiceRow{"Circuit5CatalogueListText", 5, k1N4004, kSilicon, nullptr, true, "Si", "400 V"},
+    ChoiceRow{"Circuit5CustomTyped", 5, kCustom, kGermanium, " 75", true, "Ge", " 75"},
+    ChoiceRow{"Cancelled", 2, kCustom, kGermanium, nullptr, false, "", ""}),
+    RowName());
+// clang-format on
 
 TEST_F(FDataTest, CopiedListTextStaysForCustomUntilAPlainNumberIsTyped) {
     selectCatalogueDiode(5, k1N4001);
-    EXPECT_EQ(fData.edDiodePIV->text(), QStringLiteral("  50 V"));
+    EXPECT_EQ(ui.edDiodePIV->text(), QStringLiteral("  50 V"));
     UseDialog(fData, [&] {
-        EXPECT_TRUE(fData.rbCircuit5->isChecked());
-        EXPECT_EQ(fData.cobDiodeType->currentIndex(), k1N4001);
-        PickItem(fData.cobDiodeType, kCustom);
-        EXPECT_EQ(fData.edDiodePIV->text(), QStringLiteral("  50 V"));
-        const BoxSeen report = ClickAnsweringBox(fData, fData.btSelect, QStringLiteral("Error"),
+        EXPECT_TRUE(ui.rbCircuit5->isChecked());
+        EXPECT_EQ(ui.cobDiodeType->currentIndex(), k1N4001);
+        PickItem(ui.cobDiodeType, kCustom);
+        EXPECT_EQ(ui.edDiodePIV->text(), QStringLiteral("  50 V"));
+        const BoxSeen report = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Error"),
                                                  PressButton(QMessageBox::Ok));
         ASSERT_TRUE(report.ran);
         EXPECT_TRUE(report.text.startsWith(QStringLiteral("\"  50 V\" is an invalid float.")));
-        TypeInto(fData.edDiodePIV, QStringLiteral("50"));
-        ClickExpectingNoBox(fData.btSelect);
+        TypeInto(ui.edDiodePIV, QStringLiteral("50"));
+        ClickExpectingNoBox(ui.btSelect);
     });
     EXPECT_EQ(fData.sButton, QStringLiteral("select"));
-    EXPECT_EQ(fData.edDiodePIV->text(), QStringLiteral("50"));
+    EXPECT_EQ(ui.edDiodePIV->text(), QStringLiteral("50"));
 }
 
 // "Cancel", Escape and a close request bring back the state of the opening, whatever happened
@@ -361,37 +417,40 @@ using FDataCancel = DialogTestWithRows<CancelRow>;
 // "Custom" with a PIV that "Select" does not accept; the box it opens is answered.
 void SelectRefusedCustomPIV(TfData& fData, const QString& piv, const QString& box,
                             QMessageBox::StandardButton answer) {
-    PickItem(fData.cobDiodeType, kCustom);
-    TypeInto(fData.edDiodePIV, piv);
-    ASSERT_TRUE(ClickAnsweringBox(fData, fData.btSelect, box, PressButton(answer)).ran);
+    const FDataControls ui(fData);
+    PickItem(ui.cobDiodeType, kCustom);
+    TypeInto(ui.edDiodePIV, piv);
+    ASSERT_TRUE(ClickAnsweringBox(fData, ui.btSelect, box, PressButton(answer)).ran);
 }
 
 void ChangeDuringOpening(TfData& fData, During during) {
+    const FDataControls ui(fData);
     switch (during) {
         case During::Nothing:
             break;
         case During::Changes:
-            PickItem(fData.cobDiodeType, kCustom);
-            PickItem(fData.cobDiodeMaterial, kGermanium);
-            ClickRadio(fData.rbCircuit2);
+            PickItem(ui.cobDiodeType, kCustom);
+            PickItem(ui.cobDiodeMaterial, kGermanium);
+            ClickRadio(ui.rbCircuit2);
             break;
         case During::AnswerNo:
             SelectRefusedCustomPIV(fData, QStringLiteral("1001"), QStringLiteral("Diode PIV"),
                                    QMessageBox::No);
-            ClickRadio(fData.rbCircuit3);
+            ClickRadio(ui.rbCircuit3);
             break;
         case During::InvalidData:
             SelectRefusedCustomPIV(fData, QStringLiteral("0"), QStringLiteral("Invalid data"),
                                    QMessageBox::Ok);
-            ClickRadio(fData.rbCircuit4);
+            ClickRadio(ui.rbCircuit4);
             break;
     }
 }
 
 void CloseOtherThanBySelect(TfData& fData, Closer closer) {
+    const FDataControls ui(fData);
     switch (closer) {
         case Closer::CancelButton:
-            ClickExpectingNoBox(fData.btCancel);
+            ClickExpectingNoBox(ui.btCancel);
             break;
         case Closer::EscapeKey:
             PressKeyInDialog(fData, Qt::Key_Escape);
@@ -423,7 +482,7 @@ TEST_P(FDataCancel, BringsBackTheOpeningsState) {
     EXPECT_EQ(opening, chosen) << "the first opening's choice was not kept";
     EXPECT_EQ(StateOf(fData), opening);
     EXPECT_EQ(fData.sButton, QStringLiteral("cancel"));
-    EXPECT_EQ(fData.edDiodePIV->text(), QString::fromUtf8(row.pivAfter));
+    EXPECT_EQ(ui.edDiodePIV->text(), QString::fromUtf8(row.pivAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
         CancelRow{"AnswerNoThenCancel", During::AnswerNo, Closer::CancelButton, "1001"},
         CancelRow{"AnswerNoThenEscape", During::AnswerNo, Closer::EscapeKey, "1001"},
         CancelRow{"InvalidDataThenCancel", During::InvalidData, Closer::CancelButton, "0"}),
-    RowName<CancelRow>);
+    RowName());
 
 // A catalogue type chosen outside circuit 5 never selected a PIV item; "Cancel" after a visit to
 // circuit 5 leaves the list without one again, and no list handler puts one back.
@@ -445,9 +504,9 @@ TEST_F(FDataTest, CancelLeavesThePIVListWithoutAnItem) {
     DialogState opening;
     UseDialog(fData, [&] {
         opening = StateOf(fData);
-        ClickRadio(fData.rbCircuit5);
-        EXPECT_EQ(fData.cobDiodePIV->currentText(), QStringLiteral("100 V"));
-        ClickExpectingNoBox(fData.btCancel);
+        ClickRadio(ui.rbCircuit5);
+        EXPECT_EQ(ui.cobDiodePIV->currentText(), QStringLiteral("100 V"));
+        ClickExpectingNoBox(ui.btCancel);
     });
     EXPECT_EQ(opening.pivItem, -1);
     EXPECT_EQ(StateOf(fData), opening);
@@ -457,15 +516,15 @@ TEST_F(FDataTest, CancelLeavesThePIVListWithoutAnItem) {
 // showed, without the circuit changing.
 TEST_F(FDataTest, CancelBringsBackTheCustomPIVBox) {
     UseDialog(fData, [&] {
-        ClickRadio(fData.rbCircuit5);
-        TypeInto(fData.edDiodePIV, QStringLiteral("20"));
-        ClickExpectingNoBox(fData.btSelect);
+        ClickRadio(ui.rbCircuit5);
+        TypeInto(ui.edDiodePIV, QStringLiteral("20"));
+        ClickExpectingNoBox(ui.btSelect);
     });
     DialogState opening;
     UseDialog(fData, [&] {
         opening = StateOf(fData);
-        PickItem(fData.cobDiodeType, k1N4004);
-        ClickExpectingNoBox(fData.btCancel);
+        PickItem(ui.cobDiodeType, k1N4004);
+        ClickExpectingNoBox(ui.btCancel);
     });
     EXPECT_TRUE(opening.pivBox);
     EXPECT_FALSE(opening.pivList);

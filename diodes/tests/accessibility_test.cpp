@@ -5,12 +5,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
-#include <QHash>
 #include <tuple>
 
-#include "number_text.h"
-#include "program_windows_fixture.h"
-#include "solver.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "diodes/tests/program_windows_fixture.h"
 
 namespace diodes_test {
 
@@ -35,11 +34,26 @@ QString AnnouncedName(QWidget* control) {
     return labels.isEmpty() ? NameOf(control) : labels.first().first->text(QAccessible::Name);
 }
 
-// The units as a screen reader should say them.
-const QHash<QString, QString> kSpokenUnits = {
-    {"V", "volts"},         {"Ω", "ohms"},          {"A", "amperes"},
-    {"mA", "milliamperes"}, {"µA", "microamperes"}, {"W", "watts"},
-};
+// The unit of a box in the circuit's layout, as a screen reader should say it.
+QString SpokenUnit(const QString& box, int circuit) {
+    if (box == "edVS" || box == "edVS2" || box == "edVLamp" || box == "edVD" || box == "edVR") {
+        return "volts";
+    }
+    if (box == "edR1" || box == "edR2") {
+        return "ohms";
+    }
+    if (box == "edILamp" || box == "edIDVS1" || box == "edITVS1") {
+        return "amperes";
+    }
+    if (box == "edPZ") {
+        return "watts";
+    }
+    if (box == "edComplete") {
+        return circuit == 3 ? "microamperes" : "ohms";
+    }
+    // edID and edIR: the currents of circuits 1 to 3 are shown in mA.
+    return circuit <= 3 ? "milliamperes" : "amperes";
+}
 
 using Layout = std::tuple<int, std::string, int>;  // circuit, mode, model
 
@@ -59,11 +73,10 @@ TEST_P(BoxNamesTest, EveryShownBoxIsNamedAfterItsLabelAndDescribedByItsUnit) {
         const QString stem = edit->objectName().mid(2);
         SCOPED_TRACE(stem.toStdString());
         QLabel* caption = label("la" + stem);
-        QLabel* unit = label(stem == "VLamp" ? QStringLiteral("laUVlamp") : "laU" + stem);
         EXPECT_EQ(caption->buddy(), edit);
         EXPECT_EQ(NameOf(edit), caption->text());
         EXPECT_EQ(AnnouncedName(edit), caption->text());
-        EXPECT_EQ(DescriptionOf(edit), kSpokenUnits.value(unit->text()));
+        EXPECT_EQ(DescriptionOf(edit), SpokenUnit(edit->objectName(), circuit));
     }
     EXPECT_GE(shown, 5);
 }
@@ -155,12 +168,12 @@ TEST_F(ProgramWindowsTest, DialogAndHelpControlsAreNamed) {
     // Built as at the windows' first showing.
     fData.ensureControls();
     fHelp.ensureControls();
-    EXPECT_EQ(AnnouncedName(fData.cobDiodeType), "Diode type");
-    EXPECT_EQ(AnnouncedName(fData.edDiodeType), "Diode type");
-    EXPECT_EQ(AnnouncedName(fData.cobDiodeMaterial), "Material");
-    EXPECT_EQ(AnnouncedName(fData.cobDiodePIV), "PIV");
-    EXPECT_EQ(AnnouncedName(fData.edDiodePIV), "PIV");
-    EXPECT_EQ(AnnouncedName(fHelp.edHelp), "Help text");
+    EXPECT_EQ(AnnouncedName(ui.cobDiodeType), "Diode type");
+    EXPECT_EQ(AnnouncedName(ui.edDiodeType), "Diode type");
+    EXPECT_EQ(AnnouncedName(ui.cobDiodeMaterial), "Material");
+    EXPECT_EQ(AnnouncedName(ui.cobDiodePIV), "PIV");
+    EXPECT_EQ(AnnouncedName(ui.edDiodePIV), "PIV");
+    EXPECT_EQ(AnnouncedName(helpUi.edHelp), "Help text");
     EXPECT_EQ(AnnouncedName(window.edCircuit), "Circuit description");
 }
 

@@ -1,4 +1,4 @@
-#include "box_watch.h"
+#include "diodes/tests/box_watch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,22 +9,6 @@ namespace {
 constexpr int kPollMs = 5;
 
 BoxWatch* innermost = nullptr;
-
-SeenWindow Describe(QWidget* window) {
-    SeenWindow seen;
-    seen.title = window->windowTitle();
-    seen.objectName = window->objectName();
-    if (auto* box = qobject_cast<QMessageBox*>(window)) {
-        seen.messageBox = true;
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        if (box->defaultButton() != nullptr) {
-            seen.defaultButton = box->standardButton(box->defaultButton());
-        }
-    }
-    return seen;
-}
 
 // Closes a window the handler left open without choosing for the user: a message box as if OK
 // were chosen (never Abort), any other dialog as rejected.
@@ -61,7 +45,7 @@ void BoxWatch::poll() {
     // While the handler runs, nested modal loops go on polling; this watch must not see the same
     // window again, nor the windows that the handler's own actions open.
     timer_.stop();
-    seen_.push_back(Describe(window));
+    seen_.push_back({Describe(window)});
     handler_(window, seen_.back());
     if (window->isVisible()) {
         seen_.back().leftOpen = true;

@@ -12,15 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/modal_description.h"
+
 // What a modal window showed.
-struct SeenWindow {
-    QString title;
-    QString objectName;
-    bool messageBox = false;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+struct SeenWindow : ModalDescription {
     bool leftOpen = false;  // the handler did not close it; the watch closed it
 };
 

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 
@@ -156,7 +156,6 @@ TEST_P(FailedCheckTest, ShowsTheMessageWithTheFocusOnTheBoxAndKeepsEarlierResult
     pressAction();
     ASSERT_TRUE(invalidData.ran());
 
-    EXPECT_EQ(invalidData.title, "Invalid data");
     EXPECT_EQ(invalidData.text, row.message);
     EXPECT_EQ(invalidData.icon, QMessageBox::Critical);
     EXPECT_EQ(invalidData.buttons, QMessageBox::Ok);

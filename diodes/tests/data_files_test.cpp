@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "controls.h"
-#include "error_report.h"
-#include "layout_expectations.h"
-#include "program_windows_fixture.h"
-#include "true_results.h"
+#include "diodes/tests/layout_expectations.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "diodes/tests/true_results.h"
+#include "shell/utf8.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -87,7 +87,7 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
     }
 
     static QString Unreadable(const QString& file) {
-        return quorvane::ErrorReportText("Unable to open file \"" + file + '"');
+        return "Unable to open file \"" + file + "\"." + kReportTail;
     }
 
     // Runs what reads the file: the report comes exactly when the file is broken, and only then.
@@ -168,7 +168,7 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
 
     void help(QAction* item, const QString& file) {
         reading(file, [&] { chooseMenuItem(item); });
-        const QString text = fHelp.edHelp->toPlainText();
+        const QString text = helpUi.edHelp->toPlainText();
         EXPECT_EQ(fHelp.isVisible(), !broken(file));
         if (GetParam().file != file) {
             EXPECT_FALSE(text.isEmpty());
@@ -178,7 +178,7 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
             EXPECT_TRUE(text.isEmpty());
         }
         if (fHelp.isVisible()) {
-            QTest::mouseClick(fHelp.btClose, Qt::LeftButton);
+            QTest::mouseClick(helpUi.btClose, Qt::LeftButton);
         }
     }
 };

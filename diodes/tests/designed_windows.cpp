@@ -1,8 +1,9 @@
-#include "designed_windows.h"
+#include "diodes/tests/designed_windows.h"
 
 #include <gtest/gtest.h>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -34,14 +35,14 @@ const QStringList kPIVQuestions = {"Use PIV > 1000V for silicon diode ?",
 const QStringList kArithmeticFaults = {"Division by zero", "Invalid floating point operation",
                                        "Floating point overflow"};
 
-const QString kReportTail = QStringLiteral(
-    ".\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+// The report's messages end with a full stop.
+const QString kMessageEnd = u'.' + kReportTail;
 
 // The report's message is a conversion error quoting a box's text, an arithmetic fault, or a
 // data file that cannot be opened.
 void ExpectReportMessage(const QString& text, const QStringList& boxTexts) {
-    ASSERT_TRUE(text.endsWith(kReportTail)) << text.toStdString();
-    const QString message = text.chopped(kReportTail.size());
+    ASSERT_TRUE(text.endsWith(kMessageEnd)) << text.toStdString();
+    const QString message = text.chopped(kMessageEnd.size());
     const QString quote = QStringLiteral("\"");
     const QString invalidFloat = QStringLiteral("\" is an invalid float");
     if (message.startsWith(quote) && message.endsWith(invalidFloat)) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "box_watch.h"
+#include "diodes/tests/box_watch.h"
 
 namespace diodes_test {
 

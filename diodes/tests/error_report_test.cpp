@@ -5,12 +5,10 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
-
-const QString kReportTail = QStringLiteral(
-    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
 void ExpectReport(const ExpectModal& report, const QString& message) {
     EXPECT_EQ(report.text, message + kReportTail);

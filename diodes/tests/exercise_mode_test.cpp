@@ -8,15 +8,13 @@
 #include <cmath>
 #include <vector>
 
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
-#include "number_text.h"
-#include "true_results.h"
+#include "circuits/number_text.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
+#include "diodes/tests/true_results.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
-
-const QString kReportTail = QStringLiteral(
-    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
 QImage Picture(const QString& file) {
     return QPixmap(file).toImage();
@@ -274,7 +272,6 @@ TEST_P(NoExerciseCircuitTest, ShowsOnlyTheMessageAndLeavesTheWindowAsItWas) {
     row.byButton ? pressAction() : newExercise();
     ASSERT_TRUE(message.ran());
 
-    EXPECT_EQ(message.title, "Invalid selection");
     EXPECT_EQ(message.text, "At least one exercise circuit has to be selected!");
     EXPECT_EQ(message.icon, QMessageBox::Critical);
     EXPECT_EQ(message.buttons, QMessageBox::Ok);

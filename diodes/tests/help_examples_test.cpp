@@ -5,8 +5,8 @@
 
 #include <QAction>
 
-#include "help_file.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "help/help_file.h"
 
 namespace diodes_test {
 

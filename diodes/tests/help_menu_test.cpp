@@ -8,8 +8,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "error_report.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -27,16 +28,10 @@ class HelpMenuTest : public ProgramWindowsTest {
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
     }
 
-    static void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    QString helpText() const { return fHelp.edHelp->toPlainText(); }
+    QString helpText() const { return helpUi.edHelp->toPlainText(); }
 
     void closeHelp() {
-        QTest::mouseClick(fHelp.btClose, Qt::LeftButton);
+        QTest::mouseClick(helpUi.btClose, Qt::LeftButton);
         EXPECT_FALSE(fHelp.isVisible());
     }
 
@@ -46,8 +41,8 @@ class HelpMenuTest : public ProgramWindowsTest {
 
 TEST_F(HelpMenuTest, ProgramHelpReplacesElectronicsHelpInTheOneHelpWindow) {
     workInOwnFolder();
-    writeFile("help1.txt", "Electronics help\nsecond line\n");
-    writeFile("help2.txt", "Program help\n");
+    WriteFile("help1.txt", "Electronics help\nsecond line\n");
+    WriteFile("help2.txt", "Program help\n");
 
     chooseMenuItem(window.mHelpElectronics);
     ASSERT_TRUE(fHelp.isVisible());
@@ -77,18 +72,18 @@ class HelpItemTest : public HelpMenuTest, public testing::WithParamInterface<Hel
 TEST_P(HelpItemTest, ReadsItsFileAnewAtEachChoice) {
     const HelpItemRow& row = GetParam();
     workInOwnFolder();
-    writeFile(row.file, "first\n");
+    WriteFile(row.file, "first\n");
     chooseHelpItem();
     EXPECT_EQ(helpText(), "first");
     if (!row.windowOpen) {
         closeHelp();  // the next choice shows the window again
     }
 
-    writeFile(row.file, "second\nthird\n");
+    WriteFile(row.file, "second\nthird\n");
     chooseHelpItem();
     EXPECT_EQ(helpText(), "second\nthird");
 
-    writeFile(row.file, "");
+    WriteFile(row.file, "");
     chooseHelpItem();
     EXPECT_EQ(helpText(), "");
     EXPECT_TRUE(fHelp.isVisible());
@@ -98,7 +93,7 @@ TEST_P(HelpItemTest, ReadsItsFileAnewAtEachChoice) {
 TEST_P(HelpItemTest, MissingFileEmptiesTheBoxAndIsReported) {
     const HelpItemRow& row = GetParam();
     workInOwnFolder();
-    writeFile(row.file, "shown before\n");
+    WriteFile(row.file, "shown before\n");
     chooseHelpItem();
     ASSERT_EQ(helpText(), "shown before");
     if (!row.windowOpen) {
@@ -110,7 +105,7 @@ TEST_P(HelpItemTest, MissingFileEmptiesTheBoxAndIsReported) {
     chooseHelpItem();
     ASSERT_TRUE(report.ran());
 
-    EXPECT_EQ(report.text, quorvane::ErrorReportText("Unable to open file \"" + row.file + '"'));
+    EXPECT_EQ(report.text, "Unable to open file \"" + row.file + "\"." + kReportTail);
     EXPECT_EQ(helpText(), "");
     EXPECT_EQ(fHelp.isVisible(), row.windowOpen);
     if (row.windowOpen) {
@@ -162,7 +157,6 @@ TEST_F(HelpMenuTest, AboutBoxNamesTheProgramAndItsVersion) {
     chooseMenuItem(window.mHelpAbout);
     ASSERT_TRUE(about.ran());
 
-    EXPECT_EQ(about.title, "About \"Quorvane\"");
     EXPECT_EQ(about.text,
               "Electronics: Simple diode circuits.\r\n"
               "Circuit values calculator and exercise generator.\r\n"

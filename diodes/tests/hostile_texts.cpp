@@ -1,4 +1,4 @@
-#include "hostile_texts.h"
+#include "diodes/tests/hostile_texts.h"
 
 #include <QStringList>
 #include <algorithm>

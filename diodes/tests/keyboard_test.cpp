@@ -7,8 +7,8 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "help_file.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "tests/support/files.h"
 
 namespace diodes_test {
 
@@ -36,7 +36,7 @@ TEST_F(KeyboardTest, CtrlNOpensTheSelectionDialogAndEscapeCancelsIt) {
     UseDialog(
         fData, [this] { press(Qt::CTRL | Qt::Key_N); },
         [this] {
-            EXPECT_TRUE(fData.btSelect->isDefault());
+            EXPECT_TRUE(ui.btSelect->isDefault());
             PressKeyInDialog(fData, Qt::Key_Escape);
         });
     EXPECT_EQ(fData.sButton, "cancel");
@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, CtrlNThenReturnInTheDialogLaysOutTheChosenCircuit) {
     UseDialog(
         fData, [this] { press(Qt::CTRL | Qt::Key_N); },
         [this] {
-            ClickRadio(fData.rbCircuit2);
+            ClickRadio(ui.rbCircuit2);
             PressKeyInDialog(fData, Qt::Key_Return);
         });
     EXPECT_EQ(fData.sButton, "select");
@@ -113,11 +113,14 @@ TEST_F(KeyboardTest, CtrlEStartsAnExerciseAlsoWhereTheEditBoxClaimsTheKey) {
 }
 
 TEST_F(KeyboardTest, F1ShowsTheProgramHelp) {
+    const ScratchWorkingDirectory folder;
+    ASSERT_TRUE(folder.entered());
+    WriteFile("help1.txt", "Electronics help\n");
+    WriteFile("help2.txt", "Program help\nsecond line\n");
     window.edVS->setFocus();
     press(Qt::Key_F1);
     EXPECT_TRUE(fHelp.isVisible());
-    EXPECT_EQ(fHelp.edHelp->toPlainText(),
-              quorvane::ReadHelpLines(QStringLiteral("help2.txt")).join(u'\n'));
+    EXPECT_EQ(helpUi.edHelp->toPlainText(), "Program help\nsecond line");
     fHelp.close();
 }
 

@@ -1,4 +1,4 @@
-#include "layout_expectations.h"
+#include "diodes/tests/layout_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <map>
 
-#include "fdiodes.h"
-#include "main_window_fixture.h"
-#include "tab_sequence.h"
+#include "diodes/fdiodes.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "shell/tab_sequence.h"
 
 namespace diodes_test {
 

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <vector>
 
-#include "layout_expectations.h"
-#include "main_window_fixture.h"
+#include "diodes/tests/layout_expectations.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 

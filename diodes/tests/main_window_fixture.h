@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "fdiodes.h"
-#include "modal_expectation.h"
-#include "qstring_printer.h"
+#include "diodes/fdiodes.h"
+#include "tests/support/modal_expectation.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/table_rows.h"
+#include "tests/support/typing.h"
 
 class MainWindowTest : public testing::Test {
   protected:
@@ -49,12 +51,9 @@ class MainWindowTest : public testing::Test {
         window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
     }
 
-    // Replaces a box's text by typing it.
+    // Replaces a box's text by typing it; the focus stays where it is.
     void type(const QString& name, const QString& text) {
-        QLineEdit* edit = box(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        EnterText(box(name), text, {.click = false});
     }
 
     // Types each text into its box, in the order given.
@@ -76,17 +75,8 @@ class MainWindowTest : public testing::Test {
 
 namespace diodes_test {
 
-// Rows of TEST_P tables carry a name, used as the test's name and when the row is printed.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        return info.param.name;
-    }
-};
-
-template <typename Row>
-auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out) {
-    return out << row.name;
-}
+// Rows of TEST_P tables in this namespace are named and printed by their name.
+using test_support::PrintTo;
+using test_support::RowName;
 
 }  // namespace diodes_test

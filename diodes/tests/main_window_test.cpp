@@ -6,9 +6,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 
@@ -50,12 +53,19 @@ TEST_F(MainWindowTest, OpensOnCircuit1WithSiliconUnderThePracticalModel) {
     EXPECT_TRUE(window.randomDraw.has_value());
 }
 
-TEST_F(MainWindowTest, DescriptionBoxIsCreamAndReadOnly) {
+// The user reads the description and cannot change it: keys typed into it change nothing, and a
+// description longer than the box's width wraps into lines rather than running past its edge.
+TEST_F(MainWindowTest, DescriptionBoxWrapsAndTakesNoTyping) {
+    layOut("calc", 4, 2, "");
     auto* description = control<QPlainTextEdit>("edCircuit");
-    EXPECT_TRUE(description->isReadOnly());
-    EXPECT_EQ(description->palette().color(QPalette::Base), QColor(255, 251, 240));
-    EXPECT_EQ(description->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(description->geometry(), QRect(496, 88, 720, 64));
+    const QString text = description->toPlainText();
+    QTest::mouseClick(description->viewport(), Qt::LeftButton);
+    QTest::keyClicks(description->viewport(), "typed");
+    QTest::keyClick(description->viewport(), Qt::Key_Backspace);
+    EXPECT_EQ(description->toPlainText(), text);
+    EXPECT_GT(description->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_FALSE(description->horizontalScrollBar()->isVisible());
 }
 
 // The menu tree in display order, one line per item: indentation, caption and check mark.

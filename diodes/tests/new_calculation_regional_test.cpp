@@ -1,8 +1,8 @@
 // With a decimal comma in the regional settings, the breakdown voltage typed in the selection
 // dialog comes back in the main window with it, and one typed with a decimal point is no number.
 
-#include "error_report.h"
-#include "program_windows_fixture.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -21,12 +21,12 @@ TEST_F(NewCalculationRegionalTest, TypedBreakdownVoltageShowsTheDecimalComma) {
 TEST_F(NewCalculationRegionalTest, BreakdownVoltageWithADecimalPointIsNoNumber) {
     newCalculation([this] {
         pick(DialogChoice{5, "Custom", "Silicon", "75.5"});
-        const BoxSeen report = ClickAnsweringBox(fData, fData.btSelect, QStringLiteral("Error"),
+        const BoxSeen report = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Error"),
                                                  PressButton(QMessageBox::Ok));
         EXPECT_TRUE(report.ran);
-        EXPECT_EQ(report.text, quorvane::ErrorReportText("\"75.5\" is an invalid float"));
+        EXPECT_EQ(report.text, "\"75.5\" is an invalid float." + kReportTail);
         EXPECT_TRUE(fData.isVisible());
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
     EXPECT_EQ(fData.sButton, "cancel");
 }

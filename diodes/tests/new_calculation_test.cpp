@@ -2,13 +2,14 @@
 // values and pressing "Calculation"; a cancelled dialog; a breakdown voltage that is no number.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPixmap>
 
-#include "circuit_problem.h"
-#include "controls.h"
-#include "error_report.h"
-#include "program_windows_fixture.h"
+#include "circuits/circuit_problem.h"
+#include "diodes/tests/program_windows_fixture.h"
+#include "shell/utf8.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
@@ -151,7 +152,7 @@ TEST_F(NewCalculationCommandTest, CancelDuringACalculationChangesOnlyTheMode) {
 
     newCalculation([this] {
         pick({2, "1N34A", "", ""});
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 
     EXPECT_EQ(fData.sButton, "cancel");
@@ -175,7 +176,7 @@ TEST_F(NewCalculationCommandTest, CancelDuringAnExerciseLeavesTheExercise) {
 
     newCalculation([this] {
         pick({5, "1N60", "", ""});
-        ClickExpectingNoBox(fData.btCancel);
+        ClickExpectingNoBox(ui.btCancel);
     });
 
     EXPECT_EQ(window.sMode, "calc");
@@ -223,13 +224,13 @@ TEST_F(NewCalculationCommandTest, BreakdownVoltageThatIsNoNumberGoesToTheErrorRe
     const QStringList before = snapshot();
     QObject::connect(
         &fData, &QDialog::finished, &fData,
-        [this] { fData.edDiodePIV->setText(QStringLiteral("  50 VV")); }, Qt::SingleShotConnection);
+        [this] { ui.edDiodePIV->setText(QStringLiteral("  50 VV")); }, Qt::SingleShotConnection);
 
     ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
     newCalculation(DialogChoice{5, "Custom", "Germanium", "50"});
     ASSERT_TRUE(report.ran());
 
-    EXPECT_EQ(report.text, quorvane::ErrorReportText("\"50V\" is an invalid float"));
+    EXPECT_EQ(report.text, "\"50V\" is an invalid float." + kReportTail);
     EXPECT_EQ(window.sMode, "calc");
     EXPECT_EQ(window.iCircuit, 5);
     EXPECT_EQ(window.sDiode, "Ge");
@@ -237,6 +238,28 @@ TEST_F(NewCalculationCommandTest, BreakdownVoltageThatIsNoNumberGoesToTheErrorRe
     EXPECT_EQ(window.values.rPIV, 7);
     // Not laid out again: still circuit 1 with its values and results.
     EXPECT_EQ(snapshot(), before);
+}
+
+// A breakdown voltage beyond the range of numbers would come back as "+Inf", a text the program
+// itself refuses to read: the dialog refuses it as it refuses a text that is not a number, and
+// keeps the focus in its box for the user to correct it. Nothing reaches the main window.
+TEST_F(NewCalculationCommandTest, BreakdownVoltageBeyondTheRangeIsRefusedByTheDialog) {
+    const QStringList before = snapshot();
+    newCalculation([this] {
+        pick(DialogChoice{5, "Custom", "Silicon", "1e400"});
+        const BoxSeen report = ClickAnsweringBox(fData, ui.btSelect, QStringLiteral("Error"),
+                                                 PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(report.ran);
+        EXPECT_EQ(report.text, "\"1e400\" is an invalid float." + kReportTail);
+        EXPECT_EQ(report.icon, QMessageBox::Critical);
+        EXPECT_TRUE(fData.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), ui.edDiodePIV);
+        TypeInto(ui.edDiodePIV, QStringLiteral("75"));
+        ClickExpectingNoBox(ui.btSelect);
+    });
+    EXPECT_NE(snapshot(), before);
+    EXPECT_EQ(window.values.rPIV, 75);
+    EXPECT_EQ(box("edVS2")->text(), "75");
 }
 
 }  // namespace diodes_test

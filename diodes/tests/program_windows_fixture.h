@@ -13,11 +13,13 @@
 #include <array>
 #include <functional>
 
-#include "dialog_driver.h"
-#include "fdata.h"
-#include "fhelp.h"
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
+#include "data/fdata.h"
+#include "data/tests/fdata_controls.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
+#include "help/fhelp.h"
+#include "help/tests/fhelp_controls.h"
+#include "tests/support/dialog_driver.h"
 
 namespace diodes_test {
 
@@ -38,11 +40,6 @@ inline std::array<double, 19> Quantities(const circuits::TCircuitValues& v) {
 
 class ProgramWindowsTest : public MainWindowTest {
   protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        window.attachWindows(&fData, &fHelp);
-    }
-
     void chooseMenuItem(QAction* item) {
         EXPECT_TRUE(ClickMenuItem(window.menuBar(), item)) << item->objectName().toStdString();
     }
@@ -57,7 +54,7 @@ class ProgramWindowsTest : public MainWindowTest {
     void newCalculation(const DialogChoice& choice) {
         newCalculation([this, &choice] {
             pick(choice);
-            ClickExpectingNoBox(fData.btSelect);
+            ClickExpectingNoBox(ui.btSelect);
         });
         EXPECT_EQ(fData.sButton, QStringLiteral("select"));
     }
@@ -67,13 +64,13 @@ class ProgramWindowsTest : public MainWindowTest {
         if (choice.circuit == 4) {
             return;  // a zener diode, without type or material
         }
-        PickItem(fData.cobDiodeType, fData.cobDiodeType->findText(choice.type));
+        PickItem(ui.cobDiodeType, ui.cobDiodeType->findText(choice.type));
         if (choice.type != QStringLiteral("Custom")) {
             return;
         }
-        PickItem(fData.cobDiodeMaterial, fData.cobDiodeMaterial->findText(choice.material));
+        PickItem(ui.cobDiodeMaterial, ui.cobDiodeMaterial->findText(choice.material));
         if (choice.circuit == 5) {
-            TypeInto(fData.edDiodePIV, choice.piv);
+            TypeInto(ui.edDiodePIV, choice.piv);
         }
     }
 
@@ -108,14 +105,13 @@ class ProgramWindowsTest : public MainWindowTest {
         return lines;
     }
 
-    QRadioButton* circuitButton(int circuit) const {
-        QRadioButton* const buttons[] = {fData.rbCircuit1, fData.rbCircuit2, fData.rbCircuit3,
-                                         fData.rbCircuit4, fData.rbCircuit5};
-        return buttons[circuit - 1];
-    }
+    QRadioButton* circuitButton(int circuit) const { return ui.circuitButton(circuit); }
 
-    TfData fData;
-    TfHelp fHelp;
+    // The main window's dialog and help window, as the program has them.
+    TfData& fData = window.fData;
+    TfHelp& fHelp = window.fHelp;
+    FDataControls ui{fData};
+    FHelpControls helpUi{fHelp};
 };
 
 }  // namespace diodes_test

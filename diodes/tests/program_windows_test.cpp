@@ -6,24 +6,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "program_windows.h"
+#include "diodes/program_windows.h"
 
 namespace {
 
+// The controls left for their first use guard the start-up figure of bench/startup.sh
+// (bench_startup_program against a bare main window).
 TEST(ProgramStartTest, ShowsTheMainWindowAndLeavesTheOtherTwoToTheirFirstUse) {
     ProgramWindows windows;
     EXPECT_TRUE(windows.fDiodes.isVisible());
     EXPECT_EQ(windows.fDiodes.btAction->text(), QStringLiteral("Calculation"));
-    EXPECT_EQ(windows.fDiodes.fData, &windows.fData);
-    EXPECT_EQ(windows.fDiodes.fHelp, &windows.fHelp);
 
-    for (const QWidget* later :
-         {static_cast<QWidget*>(&windows.fData), static_cast<QWidget*>(&windows.fHelp)}) {
+    for (const QWidget* later : {static_cast<QWidget*>(&windows.fDiodes.fData),
+                                 static_cast<QWidget*>(&windows.fDiodes.fHelp)}) {
         EXPECT_FALSE(later->isVisible()) << qPrintable(later->objectName());
         EXPECT_TRUE(later->findChildren<QWidget*>().isEmpty()) << qPrintable(later->objectName());
     }
-    EXPECT_EQ(windows.fData.objectName(), QStringLiteral("fData"));
-    EXPECT_EQ(windows.fHelp.objectName(), QStringLiteral("fHelp"));
+    EXPECT_EQ(windows.fDiodes.fData.objectName(), QStringLiteral("fData"));
+    EXPECT_EQ(windows.fDiodes.fHelp.objectName(), QStringLiteral("fHelp"));
     windows.fDiodes.close();
 }
 

@@ -19,12 +19,12 @@
 #include <map>
 #include <random>
 
-#include "box_watch.h"
-#include "designed_windows.h"
-#include "hostile_texts.h"
-#include "layout_expectations.h"
-#include "number_text.h"
-#include "program_windows_fixture.h"
+#include "circuits/number_text.h"
+#include "diodes/tests/box_watch.h"
+#include "diodes/tests/designed_windows.h"
+#include "diodes/tests/hostile_texts.h"
+#include "diodes/tests/layout_expectations.h"
+#include "diodes/tests/program_windows_fixture.h"
 
 namespace diodes_test {
 
@@ -56,34 +56,6 @@ std::string Readable(const QString& text) {
     return '"' + shown.toStdString() + '"';
 }
 
-// Clicks into the box and puts the text in as the user does: the whole text replaced (Ctrl+A,
-// Delete) or added at its end, then typed key by key or pasted from the clipboard.
-void EnterText(QLineEdit* box, const QString& text, bool replace, bool paste) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    if (replace) {
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-    } else {
-        QTest::keyClick(box, Qt::Key_End);
-    }
-    if (text.isEmpty()) {
-        return;
-    }
-    if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        return;
-    }
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(box, static_cast<char>(c.unicode()));
-        } else {
-            // A key of another keyboard layout: no key code Qt knows, only its text.
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 }  // namespace
 
 struct SessionRow {
@@ -107,7 +79,7 @@ class RandomSessionTest : public ProgramWindowsTest,
 
     void TearDown() override {
         if (fHelp.isVisible()) {
-            QTest::mouseClick(fHelp.btClose, Qt::LeftButton);
+            QTest::mouseClick(helpUi.btClose, Qt::LeftButton);
         }
         ProgramWindowsTest::TearDown();
     }
@@ -268,12 +240,9 @@ class RandomSessionTest : public ProgramWindowsTest,
         for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
             texts << box->text();
         }
-        // The dialog has its boxes from its first opening on.
-        if (fData.edDiodePIV != nullptr) {
-            texts << fData.edDiodePIV->text();
-            QString breakdown = fData.edDiodePIV->text().remove(u' ');
-            texts << breakdown.remove(breakdown.indexOf(u'V'), breakdown.contains(u'V') ? 1 : 0);
-        }
+        texts << ui.edDiodePIV->text();
+        QString breakdown = ui.edDiodePIV->text().remove(u' ');
+        texts << breakdown.remove(breakdown.indexOf(u'V'), breakdown.contains(u'V') ? 1 : 0);
         return texts;
     }
 
@@ -293,7 +262,8 @@ class RandomSessionTest : public ProgramWindowsTest,
         const bool paste = !Typable(text) || draw(3) == 0;
         note(std::string(paste ? "paste " : "type ") + Readable(text) +
              (replace ? " into " : " after the text of ") + box->objectName().toStdString());
-        const auto seen = withWindowsAnswered([&] { EnterText(box, text, replace, paste); });
+        const auto seen = withWindowsAnswered(
+            [&] { EnterText(box, text, {.replace = replace, .paste = paste}); });
         expectOnly(seen, {}, 0);
         EXPECT_EQ(box->text(), box->isReadOnly() ? before : replace ? text : before + text);
     }
@@ -452,7 +422,7 @@ class RandomSessionTest : public ProgramWindowsTest,
         QFile file(electronics ? QStringLiteral("help1.txt") : QStringLiteral("help2.txt"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString firstLine = QString::fromUtf8(file.readLine()).trimmed();
-        EXPECT_TRUE(fHelp.edHelp->toPlainText().startsWith(firstLine));
+        EXPECT_TRUE(helpUi.edHelp->toPlainText().startsWith(firstLine));
     }
 
     void chooseAbout() {
@@ -470,7 +440,7 @@ class RandomSessionTest : public ProgramWindowsTest,
         }
         note("Close the help window");
         const auto seen =
-            withWindowsAnswered([&] { QTest::mouseClick(fHelp.btClose, Qt::LeftButton); });
+            withWindowsAnswered([&] { QTest::mouseClick(helpUi.btClose, Qt::LeftButton); });
         expectOnly(seen, {}, 0);
         helpShown = false;
     }
@@ -496,7 +466,7 @@ class RandomSessionTest : public ProgramWindowsTest,
         const int circuit = window.iCircuit;
         EXPECT_TRUE(circuitButton(circuit)->isChecked());
         EXPECT_EQ(window.sDiode,
-                  circuit == 4 ? "" : fData.cobDiodeMaterial->currentText().left(2).toStdString());
+                  circuit == 4 ? "" : ui.cobDiodeMaterial->currentText().left(2).toStdString());
         EXPECT_EQ(window.btAction->text(), kCalculation);
         EXPECT_EQ(focusName(), "edVS");
         for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
@@ -512,8 +482,8 @@ class RandomSessionTest : public ProgramWindowsTest,
     void driveDialog() {
         if (draw(4) == 0) {
             clickCircuit(5);
-            pickInDialog(fData.cobDiodeType, 0);
-            pickInDialog(fData.cobDiodeMaterial, draw(2));
+            pickInDialog(ui.cobDiodeType, 0);
+            pickInDialog(ui.cobDiodeMaterial, draw(2));
             typePIV();
         }
         for (int actions = 0; fData.isVisible();) {
@@ -536,12 +506,11 @@ class RandomSessionTest : public ProgramWindowsTest,
             // Circuit 5 more often: only there does Select check what was typed.
             clickCircuit(draw(3) == 0 ? 5 : 1 + draw(5));
         } else if (roll < 50) {
-            QComboBox* list = roll < 32   ? fData.cobDiodeType
-                              : roll < 42 ? fData.cobDiodeMaterial
-                                          : fData.cobDiodePIV;
+            QComboBox* list = roll < 32   ? ui.cobDiodeType
+                              : roll < 42 ? ui.cobDiodeMaterial
+                                          : ui.cobDiodePIV;
             // "Custom" more often: only with it is a PIV typed.
-            pickInDialog(list,
-                         list == fData.cobDiodeType && draw(3) == 0 ? 0 : draw(list->count()));
+            pickInDialog(list, list == ui.cobDiodeType && draw(3) == 0 ? 0 : draw(list->count()));
         } else if (roll < 70) {
             typePIV();
         } else if (roll < 90) {
@@ -558,7 +527,7 @@ class RandomSessionTest : public ProgramWindowsTest,
 
     void pressSelect() {
         note("  dialog: Select");
-        const auto seen = dialogStep([&] { QTest::mouseClick(fData.btSelect, Qt::LeftButton); },
+        const auto seen = dialogStep([&] { QTest::mouseClick(ui.btSelect, Qt::LeftButton); },
                                      {kInvalidData, kPIVQuestion, kErrorReport});
         selected = !fData.isVisible();
         // Only the PIV question may either keep the dialog open or let it close.
@@ -571,7 +540,7 @@ class RandomSessionTest : public ProgramWindowsTest,
         note(escape ? "  dialog: Escape" : "  dialog: Cancel");
         dialogStep([&] {
             escape ? QTest::keyClick(&fData, Qt::Key_Escape)
-                   : QTest::mouseClick(fData.btCancel, Qt::LeftButton);
+                   : QTest::mouseClick(ui.btCancel, Qt::LeftButton);
         });
         EXPECT_FALSE(fData.isVisible());
         EXPECT_EQ(fData.sButton, "cancel");
@@ -593,7 +562,7 @@ class RandomSessionTest : public ProgramWindowsTest,
     }
 
     void typePIV() {
-        if (!fData.edDiodePIV->isVisible()) {
+        if (!ui.edDiodePIV->isVisible()) {
             return;
         }
         // Both sides of the thresholds of the PIV question, 400 V and 1000 V.
@@ -601,7 +570,7 @@ class RandomSessionTest : public ProgramWindowsTest,
                                   "5000", "1e4", "0",   "-5",  "  50 V", "75" + decimal + "5"};
         const QString text = draw(2) == 0 ? pivs.at(draw(static_cast<int>(pivs.size())))
                                           : RandomBoxText(random, decimal);
-        enterRandomText(fData.edDiodePIV, text);
+        enterRandomText(ui.edDiodePIV, text);
     }
 
     // What must hold after every action.

@@ -3,12 +3,22 @@
 
 #include <clocale>
 
-#include "error_report.h"
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "tests/support/report_text.h"
 
 namespace diodes_test {
 
-TEST_F(MainWindowTest, ResultsUseTheRegionalDecimalSeparator) {
+// The German settings are real ones: the C library, which QApplication set from the environment,
+// writes a decimal comma too, so a number written or read through it anywhere would show here.
+class RegionalResultsTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        MainWindowTest::SetUp();
+    }
+};
+
+TEST_F(RegionalResultsTest, ResultsUseTheRegionalDecimalSeparator) {
     type("edVS", "10");
     type("edR1", "1000");
     pressAction();
@@ -25,19 +35,13 @@ TEST_F(MainWindowTest, ResultsUseTheRegionalDecimalSeparator) {
     EXPECT_EQ(box("edR1")->text(), "6,667");
 }
 
-// The German settings are real ones: the C library, which QApplication set from the environment,
-// writes a decimal comma too, so a number written or read through it anywhere would show here.
-TEST_F(MainWindowTest, RegionalSettingsAreRealForTheCLibraryToo) {
-    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-}
-
-TEST_F(MainWindowTest, DecimalPointIsNoNumber) {
+TEST_F(RegionalResultsTest, DecimalPointIsNoNumber) {
     type("edVS", "1.5");
     type("edR1", "1000");
     ExpectModal report("msgErrorReport", PressButton(QMessageBox::Ok));
     pressAction();
     ASSERT_TRUE(report.ran());
-    EXPECT_EQ(report.text, quorvane::ErrorReportText("\"1.5\" is an invalid float"));
+    EXPECT_EQ(report.text, "\"1.5\" is an invalid float." + kReportTail);
     EXPECT_TRUE(box("edVD")->text().isEmpty());
 }
 

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
 
 namespace diodes_test {
 

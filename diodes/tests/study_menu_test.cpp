@@ -8,10 +8,10 @@
 #include <QTableWidget>
 
 #include <QFile>
-#include "compared_problems.h"
-#include "main_window_fixture.h"
-#include "menu_clicks.h"
-#include "model_comparison.h"
+#include "circuits/model_comparison.h"
+#include "circuits/tests/compared_problems.h"
+#include "diodes/tests/main_window_fixture.h"
+#include "diodes/tests/menu_clicks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "diodes/tests/main_window_fixture.h"
 
 namespace diodes_test {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <vector>
 
-#include "fdiodes.h"
-#include "number_text.h"
-#include "solver.h"
+#include "circuits/number_text.h"
+#include "circuits/solver.h"
+#include "diodes/fdiodes.h"
 
 namespace diodes_test {
 

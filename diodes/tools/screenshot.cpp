@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "compare_module.h"
-#include "fdiodes.h"
-#include "number_text.h"
-#include "regional_settings.h"
+#include "circuits/number_text.h"
+#include "compare/compare_module.h"
+#include "diodes/fdiodes.h"
+#include "shell/regional_settings.h"
 
 namespace {
 

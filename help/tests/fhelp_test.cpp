@@ -21,14 +21,19 @@
 #include <string>
 #include <vector>
 
-#include "error_report.h"
-#include "fhelp.h"
-#include "modal_expectation.h"
-#include "qstring_printer.h"
+#include "help/fhelp.h"
+#include "shell/error_report.h"
+#include "tests/support/files.h"
+#include "tests/support/modal_expectation.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/table_rows.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using test_support::PrintTo;
+using test_support::RowName;
 
 // The lines of the box as the user sees them; an empty box has none.
 QStringList BoxLines(const QPlainTextEdit& box) {
@@ -40,18 +45,6 @@ QStringList BoxLines(const QPlainTextEdit& box) {
         lines << block.text();
     }
     return lines;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// The test name of a table row.
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
 }
 
 // Each test works in a fresh temporary working directory, where the window looks for its files.
@@ -104,10 +97,6 @@ struct LinesCase {
     QStringList lines;
 };
 
-void PrintTo(const LinesCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class HelpFileLinesTest : public HelpWindowTest, public testing::WithParamInterface<LinesCase> {};
 
 TEST_P(HelpFileLinesTest, EachLineOfTheFileIsOneLineOfTheBox) {
@@ -136,17 +125,12 @@ const LinesCase kLinesCases[] = {
     {"EmptyFile", "", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, HelpFileLinesTest, testing::ValuesIn(kLinesCases),
-                         RowName<LinesCase>);
+INSTANTIATE_TEST_SUITE_P(Files, HelpFileLinesTest, testing::ValuesIn(kLinesCases), RowName());
 
 struct UnopenableCase {
     const char* name;
     std::function<void(const QString& fileName)> prepare;
 };
-
-void PrintTo(const UnopenableCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class UnopenableHelpFileTest : public HelpWindowTest,
                                public testing::WithParamInterface<UnopenableCase> {};
@@ -169,24 +153,24 @@ const UnopenableCase kUnopenableCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenableHelpFileTest, testing::ValuesIn(kUnopenableCases),
-                         RowName<UnopenableCase>);
+                         RowName());
 
 TEST_F(HelpWindowTest, ControlsAreBuiltWhenTheWindowIsFirstGivenATextOrShown) {
     WriteFile(QStringLiteral("help1.txt"), "one line\n");
     TfHelp loaded;
-    EXPECT_EQ(loaded.edHelp, nullptr);
     EXPECT_TRUE(loaded.findChildren<QWidget*>().isEmpty());
     loaded.LoadLinesFromFile(QStringLiteral("help1.txt"));
-    ASSERT_NE(loaded.edHelp, nullptr);
-    EXPECT_EQ(BoxLines(*loaded.edHelp), QStringList{u"one line"_s});
+    const auto* loadedBox = loaded.findChild<QPlainTextEdit*>(QStringLiteral("edHelp"));
+    ASSERT_NE(loadedBox, nullptr);
+    EXPECT_EQ(BoxLines(*loadedBox), QStringList{u"one line"_s});
 
     TfHelp shown;
     shown.show();
-    ASSERT_NE(shown.btClose, nullptr);
-    QPlainTextEdit* const box = shown.edHelp;
+    ASSERT_NE(shown.findChild<QPushButton*>(QStringLiteral("btClose")), nullptr);
+    QPlainTextEdit* const box = shown.findChild<QPlainTextEdit*>(QStringLiteral("edHelp"));
     shown.close();
     shown.show();
-    EXPECT_EQ(shown.edHelp, box);
+    EXPECT_EQ(shown.findChild<QPlainTextEdit*>(QStringLiteral("edHelp")), box);
     EXPECT_EQ(shown.findChildren<QPlainTextEdit*>().size(), 1);
     shown.close();
 }
@@ -203,10 +187,6 @@ struct CloseCase {
     const char* name;
     std::function<void(TfHelp& help, QPushButton& btClose)> close;
 };
-
-void PrintTo(const CloseCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class HelpWindowCloseTest : public HelpWindowTest, public testing::WithParamInterface<CloseCase> {};
 
@@ -232,8 +212,7 @@ const CloseCase kCloseCases[] = {
     {"TitleBar", [](TfHelp& help, QPushButton&) { help.windowHandle()->close(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, HelpWindowCloseTest, testing::ValuesIn(kCloseCases),
-                         RowName<CloseCase>);
+INSTANTIATE_TEST_SUITE_P(Ways, HelpWindowCloseTest, testing::ValuesIn(kCloseCases), RowName());
 
 TEST_F(HelpWindowTest, IsAModelessSizeableWindowWithoutMaximise) {
     EXPECT_EQ(help->objectName(), u"fHelp"_s);
@@ -246,20 +225,24 @@ TEST_F(HelpWindowTest, IsAModelessSizeableWindowWithoutMaximise) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(help->minimumSize(), QSize(0, 0));
     EXPECT_EQ(help->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    EXPECT_EQ(help->edHelp, edHelp);
-    EXPECT_EQ(help->btClose, btClose);
     EXPECT_EQ(btClose->text(), u"Close"_s);
 }
 
-TEST_F(HelpWindowTest, TextBoxIsReadOnlyFixedPitchAndWrapsAtWords) {
-    EXPECT_TRUE(edHelp->isReadOnly());
+// The text is shown in a fixed-pitch face and cannot be changed: keys typed into it change
+// nothing. How it wraps and scrolls, the tests below show.
+TEST_F(HelpWindowTest, TextBoxTakesNoTypingAndShowsAFixedPitch) {
+    WriteFile(QStringLiteral("help1.txt"), "a help text\n");
+    emptyAndLoad(QStringLiteral("help1.txt"));
+    showAndWait();
+    QTest::mouseClick(edHelp->viewport(), Qt::LeftButton);
+    QTest::keyClicks(edHelp->viewport(), "typed");
+    QTest::keyClick(edHelp->viewport(), Qt::Key_Delete);
+    QTest::keyClick(edHelp->viewport(), Qt::Key_Backspace);
+    EXPECT_EQ(BoxLines(*edHelp), QStringList{u"a help text"_s});
+
     const QFontInfo font(edHelp->font());
     EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
     EXPECT_EQ(font.pixelSize(), 17);
-    EXPECT_EQ(edHelp->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(edHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(edHelp->wordWrapMode(), QTextOption::WordWrap);
 }
 
 TEST_F(HelpWindowTest, LongLinesWrapAtWordBoundaries) {
@@ -282,10 +265,6 @@ struct ScrollBarCase {
     bool scrollBarVisible;
 };
 
-void PrintTo(const ScrollBarCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class HelpScrollBarTest : public HelpWindowTest,
                           public testing::WithParamInterface<ScrollBarCase> {};
 
@@ -301,8 +280,7 @@ const ScrollBarCase kScrollBarCases[] = {
     {"LongText", 200, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, HelpScrollBarTest, testing::ValuesIn(kScrollBarCases),
-                         RowName<ScrollBarCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, HelpScrollBarTest, testing::ValuesIn(kScrollBarCases), RowName());
 
 TEST_F(HelpWindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
     const QRect textBox(9, 10, 1110, 558);

@@ -1,0 +1,30 @@
+#include "circuits/result_display.h"
+
+#include <string>
+
+#include "circuits/result_sheet.h"
+
+namespace circuits {
+
+namespace {
+
+// The unit label beside a result box: "edID" has "laUID".
+std::string UnitLabelOf(std::string_view box) {
+    return "laU" + std::string(box.substr(2));
+}
+
+}  // namespace
+
+void ShowResults(int circuit, const TCircuitValues& values, WindowAccess& window) {
+    const auto sheet = ResultSheet(circuit);
+    for (const SheetEntry& entry : sheet) {
+        if (entry.scale != 1) {
+            window.SetText(UnitLabelOf(entry.box), entry.unit);
+        }
+    }
+    for (const SheetEntry& entry : sheet) {
+        window.SetText(entry.box, ShownResult(entry, values));
+    }
+}
+
+}  // namespace circuits

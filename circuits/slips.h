@@ -1,0 +1,63 @@
+#pragma once
+// The slips students typically make in these circuits, and which of them explains a wrong answer.
+// A slip is named only when the typed number is the one the slip gives: a guess presented as a
+// fact would teach worse than silence.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuits/circuit_problem.h"
+#include "circuits/formula_text.h"
+#include "circuits/result_sheet.h"
+
+namespace circuits {
+
+// The results a student with the slip gets for the problem, or nothing where the slip cannot
+// happen (another circuit, a model without the quantity forgotten). `values` holds the solver's
+// results; the function computes the slipped ones with the same checked arithmetic.
+using SlippedResults = std::optional<TCircuitValues> (*)(int circuit, int model,
+                                                         std::string_view diode,
+                                                         const TCircuitValues& values);
+
+struct Slip {
+    std::string_view name;                         // for tests and logs: "IdealInsteadOfPractical"
+    std::string_view sentence;                     // one sentence, symbols in braces ("{VF}")
+    std::span<const std::string_view> quantities;  // the results it affects: "VD", "IT1"
+    SlippedResults slipped;
+};
+
+// Every slip, in the order a diagnosis lists them:
+//   IdealInsteadOfPractical, PracticalInsteadOfComplete, ReverseCurrentForgotten, OtherMaterial,
+//   CurrentInAmperes, CurrentInMilliamperes, VoltagesSwapped, WithoutR2, ReverseAsForward,
+//   IT1FromVS2, IZ2AsIT2, PZFromTotalCurrent, PZFromCurrentAtVS1, RWithoutPIV.
+std::span<const Slip> Slips();
+
+// The sentence as tokens, its symbols with their subscripts.
+Tokens SlipSentence(const Slip& slip);
+
+// The value of one result under the slip, in the record's unit; nothing where the slip does not
+// apply to the problem or does not affect the result, or its arithmetic faults.
+std::optional<double> SlippedValue(const Slip& slip, int circuit, int model, std::string_view diode,
+                                   const TCircuitValues& values, const SheetEntry& entry);
+
+struct SlipDiagnosis {
+    SheetEntry entry;         // the wrong result
+    const Slip* slip;         // the slip whose value was typed
+    double slippedValue = 0;  // in the record's unit
+    std::string slippedText;  // as the program would show it, in the box's unit
+};
+
+// For every answer that the marking rule finds wrong, the slips whose value the typed number
+// matches: within 0.001 of it in the box's unit, the number as typed (the marking tolerance of
+// every box but the mA ones, where it would span a whole milliampere), or within 0.5 % of it. A
+// slip that gives a value the marking rule finds right is never named. `typed` is what
+// ReadAnswers gives, in ResultSheet order. Nothing is named for a right answer or an answer that
+// matches no slip. Never faults.
+std::vector<SlipDiagnosis> DiagnoseSlips(int circuit, int model, std::string_view diode,
+                                         const TCircuitValues& values,
+                                         std::span<const double> typed);
+
+}  // namespace circuits

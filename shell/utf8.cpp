@@ -1,0 +1,5 @@
+#include "shell/utf8.h"
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
