@@ -63,13 +63,13 @@ void TfCompare::createControls() {
     laNote->setWordWrap(true);
     laNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* chart = new QChart;
+    chCompare = CreateNamed<QChartView>(this, "chCompare");
+    // The view's own chart: another one set in its place would be released, not deleted.
+    QChart* chart = chCompare->chart();
     chart->legend()->setAlignment(Qt::AlignRight);
     QFont titleFont = font();
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
-    chCompare = CreateNamed<QChartView>(this, "chCompare");
-    chCompare->setChart(chart);
     chCompare->setRenderHint(QPainter::Antialiasing);
     chCompare->setMinimumHeight(480);
     chCompare->setAccessibleName(QStringLiteral("Chart of the diode models"));
