@@ -18,7 +18,7 @@ namespace {
 
 // The help texts are laid out for a fixed pitch: Consolas where it is installed, otherwise the
 // system's fixed-pitch face, at the design's character height. At its full width too: a font
-// property left unset would be taken from the window's semi-condensed face.
+// property left unset would be taken from the window's narrowed design face.
 QFont HelpTextFont() {
     const QString consolas = QStringLiteral("Consolas");
     QFont font = QFontDatabase::hasFamily(consolas)

@@ -15,20 +15,17 @@ QStringList ReadHelpLines(const QString& fileName) {
     if (file.error() != QFileDevice::NoError) {
         throw FileOpenError(fileName);
     }
-    QString text = QString::fromUtf8(bytes);
+    // Every line end, LF, CR LF or a bare CR, becomes one LF before the text is split.
+    QString text = QString::fromUtf8(bytes)
+                       .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                       .replace(u'\r', u'\n');
     if (text.isEmpty()) {
         return {};
     }
     if (text.endsWith(u'\n')) {
         text.chop(1);
     }
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
-        }
-    }
-    return lines;
+    return text.split(u'\n');
 }
 
 }  // namespace quorvane

@@ -5,7 +5,7 @@ namespace quorvane {
 QFont DesignFont(const QFont& base) {
     QFont font = base;
     font.setPixelSize(kDesignFontPixels);
-    font.setStretch(QFont::SemiCondensed);
+    font.setStretch(kDesignStretch);
     return font;
 }
 

@@ -29,6 +29,9 @@ void ShowErrorReport(QWidget* parent, const QString& message) {
                                 .icon = QMessageBox::Critical,
                                 .buttons = QMessageBox::Ok | QMessageBox::Abort,
                                 .defaultButton = QMessageBox::Ok,
+                                // Escape or the window's close box must not end the program and
+                                // lose what the user typed: only a deliberate Abort does.
+                                .escapeButton = QMessageBox::Ok,
                                 .objectName = QStringLiteral("msgErrorReport")});
     if (chosen == QMessageBox::Abort) {
         // "Kill the program": no cleanup that could itself fail on corrupted state.

@@ -75,4 +75,15 @@ TEST_F(MainWindowTest, AbortEndsTheProgram) {
         testing::ExitedWithCode(EXIT_FAILURE), "");
 }
 
+// Escape closes the report as OK does: the program goes on with the typed values kept. (Were
+// Escape to choose Abort, the process would end here, and the test with it as a failure.)
+TEST_F(MainWindowTest, EscapeGoesOnAsOkDoes) {
+    type("edVS", "abc");
+    ExpectModal report("msgErrorReport", PressKey(Qt::Key_Escape));
+    pressAction();
+    ASSERT_TRUE(report.ran());
+    EXPECT_EQ(window.edVS->text(), "abc");
+    EXPECT_EQ(window.btAction->text(), "Calculation");
+}
+
 }  // namespace diodes_test

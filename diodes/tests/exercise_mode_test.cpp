@@ -183,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 kBreakdownGiven, kBreakdownResults, "edVR"}),
     RowName());
 
+// The model chosen between the draw and "Answer" marks the exercise on screen: results of the
+// model it was drawn under are then wrong, results of the new model right.
+TEST_F(ExerciseTest, ModelInForceAtAnswerDecidesTheMarking) {
+    enableOnly(1);
+    newExercise();
+    ASSERT_EQ(window.iModel, 2);
+    typeAnswers(TrueResults(window));
+    click(window.mSettingsModelIdeal);
+    pressAction();
+    EXPECT_TRUE(marked("false.png"));
+
+    pressAction();  // "Question": the next exercise, drawn under the ideal model
+    click(window.mSettingsModelPractical);
+    typeAnswers(TrueResults(window));
+    pressAction();
+    EXPECT_TRUE(marked("correct.png"));
+}
+
 // Circuit 3 under the practical model: no current flows and the resistor takes no voltage.
 TEST_F(ExerciseTest, EmptyAnswerBoxesCountAsZero) {
     enableOnly(3);

@@ -1,13 +1,16 @@
-// Saves offscreen pictures of the main window with circuits 1, 2 and 4 calculated, and of the
-// model comparison of circuits 1 to 4, for the documentation. Run it with the pictures' folder
-// assets/ as working directory; the pictures go to ../docs/screenshots unless another folder is
-// given.
+// Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the model comparison
+// of circuits 1 to 4, and of the selection dialog with circuit 1 and with circuit 5, for the
+// documentation. Run it with the pictures'
+// folder assets/ as working directory; the pictures go to ../docs/screenshots unless another
+// folder is given. Offscreen unless QT_QPA_PLATFORM chooses a platform (such as xcb under Xvfb).
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRadioButton>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -15,6 +18,7 @@
 
 #include "circuits/number_text.h"
 #include "compare/compare_module.h"
+#include "data/fdata.h"
 #include "diodes/fdiodes.h"
 #include "shell/regional_settings.h"
 
@@ -23,34 +27,29 @@ namespace {
 struct Example {
     int circuit;
     int model;
-    bool mainWindow;  // a picture of the main window too
+    bool mainWindow;  // a picture of the main window as well as of the comparison
     std::vector<std::pair<QLineEdit * TfDiodes::*, double>> given;
 };
 
-bool Save(QWidget* window, const QString& file) {
+// A dialog choice: the circuit's radio button and the item picked in the diode type list, found by
+// their names.
+struct DialogExample {
+    const char* file;
+    const char* circuit;
+    const char* type;
+};
+
+bool Save(QWidget& window, const QString& file) {
     QApplication::processEvents();
-    if (window->grab().save(file)) {
-        return true;
+    if (!window.grab().save(file)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+        return false;
     }
-    std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
-    return false;
+    return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    QApplication application(argc, argv);
-    quorvane::ApplyRegionalSeparators();
-    const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("../docs/screenshots");
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
-        return EXIT_FAILURE;
-    }
-
+// The main window calculated, then its comparison.
+bool SaveMainWindows(const QString& folder) {
     const std::vector<Example> examples = {
         {1, 2, true, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
         {2, 2, true, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
@@ -82,15 +81,53 @@ int main(int argc, char** argv) {
         }
         window.btActionClick();
         if (example.mainWindow &&
-            !Save(&window, QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit))) {
-            return EXIT_FAILURE;
+            !Save(window, QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit))) {
+            return false;
         }
         window.mStudyCompare->trigger();
         if (window.fCompare == nullptr ||
-            !Save(window.fCompare->widget(),
+            !Save(*window.fCompare->widget(),
                   QStringLiteral("%1/compare%2.png").arg(folder).arg(example.circuit))) {
-            return EXIT_FAILURE;
+            return false;
         }
     }
-    return EXIT_SUCCESS;
+    return true;
+}
+
+// The dialog as the user leaves it before "Select": the list's pick runs the dialog's own handler.
+bool SaveDialogs(const QString& folder) {
+    const DialogExample examples[] = {
+        {"dialog_circuit1.png", "rbCircuit1", "Custom"},
+        {"dialog_circuit5.png", "rbCircuit5", "1N4003"},
+    };
+    for (const DialogExample& example : examples) {
+        TfData dialog;
+        dialog.show();
+        dialog.findChild<QRadioButton*>(QString::fromLatin1(example.circuit))->setChecked(true);
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("cobDiodeType"));
+        const int type = types->findText(QString::fromLatin1(example.type));
+        types->setCurrentIndex(type);
+        emit types->activated(type);
+        if (!Save(dialog, folder + u'/' + QString::fromLatin1(example.file))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication application(argc, argv);
+    quorvane::ApplyRegionalSeparators();
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("../docs/screenshots");
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
+        return EXIT_FAILURE;
+    }
+    return SaveMainWindows(folder) && SaveDialogs(folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

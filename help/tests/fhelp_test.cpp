@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "help/fhelp.h"
+#include "help/help_file.h"
 #include "shell/error_report.h"
 #include "tests/support/files.h"
 #include "tests/support/modal_expectation.h"
@@ -104,6 +105,8 @@ TEST_P(HelpFileLinesTest, EachLineOfTheFileIsOneLineOfTheBox) {
     edHelp->setPlainText(QStringLiteral("an earlier text"));
     emptyAndLoad(QStringLiteral("help1.txt"));
     EXPECT_EQ(BoxLines(*edHelp), GetParam().lines);
+    // The box would also break a line at a CR left inside it; the lines read must not hold one.
+    EXPECT_EQ(quorvane::ReadHelpLines(QStringLiteral("help1.txt")), GetParam().lines);
 }
 
 const LinesCase kLinesCases[] = {
@@ -113,7 +116,17 @@ const LinesCase kLinesCases[] = {
     {"CarriageReturnLineFeeds",
      "VS = 10 V\r\nR = 4.7 kΩ\r\n\r\nIRev = 5 µA\r\n",
      {u"VS = 10 V"_s, u"R = 4.7 kΩ"_s, QString(), u"IRev = 5 µA"_s}},
-    {"MixedLineEnds", "first\r\nsecond\nthird\r\n", {u"first"_s, u"second"_s, u"third"_s}},
+    {"CarriageReturns",
+     "VS = 10 V\rR = 4.7 kΩ\r\rIRev = 5 µA\r",
+     {u"VS = 10 V"_s, u"R = 4.7 kΩ"_s, QString(), u"IRev = 5 µA"_s}},
+    {"MixedLineEnds",
+     "first\r\nsecond\nthird\rfourth\r\n",
+     {u"first"_s, u"second"_s, u"third"_s, u"fourth"_s}},
+    // A CR before a CR LF ends a line of its own: an empty line follows.
+    {"CarriageReturnBeforeCarriageReturnLineFeed",
+     "first\r\r\nthird",
+     {u"first"_s, QString(), u"third"_s}},
+    {"NoFinalCarriageReturn", "first\rlast", {u"first"_s, u"last"_s}},
     {"NoFinalLineEnd", "first\nlast", {u"first"_s, u"last"_s}},
     {"SpacesAndEmptyLinesKept",
      "  indented\n\n\ntrailing  \n",
