@@ -1,7 +1,8 @@
-// How fast the running main window answers: one "Calculation", one "New exercise" and the layout
-// of each circuit, each timed from the action until the window has drawn its new frame. Every
-// repetition is one action, so the medians are those of single actions. Run in the folder of the
-// pictures, as the program is; offscreen unless another platform is chosen.
+// How fast the running main window answers: one "Calculation", one "New exercise", the layout
+// of each circuit and the worked solution of an answered exercise, each timed from the action until
+// the window has drawn its new frame. Every repetition is one action, so the medians are those of
+// single actions. Run in the folder of the pictures, as the program is; offscreen unless another
+// platform is chosen.
 
 #include <QAction>
 #include <QApplication>
@@ -26,23 +27,24 @@ TfDiodes* window = nullptr;
 // Paints what has changed since the last frame and flushes it to the screen, now. Left to
 // itself, the window paints at the platform's next frame, and a time taken up to that would be
 // the platform's pacing, not the program's work.
-void PaintChanges() {
+void PaintChanges(QWidget* drawn) {
     QEvent updateRequest(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window, &updateRequest);
+    QCoreApplication::sendEvent(drawn, &updateRequest);
 }
 
 // Lets the window handle what is pending and draw it, so that the next action starts from a drawn
 // window.
 void Settle() {
     QCoreApplication::processEvents();
-    PaintChanges();
+    PaintChanges(window);
 }
 
-// Seconds from the start of `action` until the frame it caused has been painted and flushed.
-double SecondsUntilDrawn(const std::function<void()>& action) {
+// Seconds from the start of `action` until the frame it caused in `drawn` has been painted and
+// flushed.
+double SecondsUntilDrawn(const std::function<void()>& action, QWidget* drawn = window) {
     const auto start = std::chrono::steady_clock::now();
     action();
-    PaintChanges();
+    PaintChanges(drawn);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -100,6 +102,44 @@ void BM_NewExercise(benchmark::State& state) {
 }
 BENCHMARK(BM_NewExercise)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// An exercise of circuit 2 under the complete model, answered wrong: the longest page, with the
+// answers, their slips, the two passes and the exact solution beside them.
+void AnswerTheLongestExercise() {
+    window->mSettingsModelComplete->trigger();
+    for (QAction* other : {window->mSettingsCircuits1, window->mSettingsCircuits3,
+                           window->mSettingsCircuits4, window->mSettingsCircuits5}) {
+        if (other->isChecked()) {
+            other->trigger();
+        }
+    }
+    window->mCircuitTest->trigger();
+    for (QLineEdit* box : {window->edVD, window->edVR, window->edID, window->edIR}) {
+        box->setText(QStringLiteral("1"));
+    }
+    window->btAction->click();
+}
+
+// "Study" > "Solution": the core builds the worked solution, the window renders it and draws it.
+// The window is closed between repetitions, so that each one opens it; its controls are built by
+// the first.
+void BM_Solution(benchmark::State& state) {
+    static const bool answered = (AnswerTheLongestExercise(), true);
+    for (auto _ : state) {
+        if (!answered || !window->mStudySolution->isEnabled()) {
+            state.SkipWithError("the exercise was not answered");
+            break;
+        }
+        window->fSolution.close();
+        Settle();
+        state.SetIterationTime(
+            SecondsUntilDrawn([] { window->mStudySolution->trigger(); }, &window->fSolution));
+        if (!window->fSolution.isVisible()) {
+            state.SkipWithError("the solution window did not open");
+        }
+    }
+}
+BENCHMARK(BM_Solution)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A missing picture would stop the window with the error report, which waits for an answer.
 bool PicturesAtHand() {
     for (const char* name : {"d1.jpg", "d2.jpg", "d3.jpg", "d4.jpg"}) {
@@ -130,12 +170,14 @@ int main(int argc, char** argv) {
 
     constexpr double kCalculationMs = 1.0;
     constexpr double kNewExerciseMs = 5.0;
+    constexpr double kSolutionMs = 20.0;
     return bench::RunAndJudge(
         argc, argv, {"--benchmark_repetitions=200", "--benchmark_report_aggregates_only=true"},
         [](const bench::MedianReporter& r) {
             return std::vector<bench::Target>{
                 bench::MedianBelow(r, "BM_Calculation", kCalculationMs),
                 bench::MedianBelow(r, "BM_NewExercise", kNewExerciseMs),
+                bench::MedianBelow(r, "BM_Solution", kSolutionMs),
             };
         });
 }

@@ -149,6 +149,15 @@ ComparisonTable ZenerTable(const ComparedProblem& problem) {
 
 }  // namespace
 
+ComparisonTable NothingToCompare(int circuit) {
+    ComparisonTable table;
+    table.note = circuit == 5 ? "The breakdown-voltage circuit has nothing to compare: its diode "
+                                "blocks at its breakdown voltage whatever the model."
+                              : "Nothing to compare: the comparison shows the results on screen "
+                                "after a calculation, or in an exercise after \"Answer\".";
+    return table;
+}
+
 ComparisonTable CompareModelsInTable(const ComparedProblem& problem) {
     return problem.circuit == 4 ? ZenerTable(problem) : DiodeTable(problem);
 }

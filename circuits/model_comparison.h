@@ -27,4 +27,8 @@ inline constexpr double kIdealModelRatio = 0.1;
 // Only for a circuit with HasModelComparison.
 ComparisonTable CompareModelsInTable(const ComparedProblem& problem);
 
+// The table without rows, and the note that says why: circuit 5, or no results on screen (any
+// other circuit number).
+ComparisonTable NothingToCompare(int circuit);
+
 }  // namespace circuits

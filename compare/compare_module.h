@@ -16,7 +16,8 @@ class CompareWindow {
     virtual ~CompareWindow() = default;
     // The window itself, a child window of the parent it was created with.
     virtual QWidget* widget() = 0;
-    // Fills the table, the note below it and the chart.
+    // Fills the table, the note below it and the chart; a table without rows and an empty chart
+    // leave only the note.
     virtual void ShowComparison(const circuits::ComparisonTable& table,
                                 const circuits::ComparisonChart& chart) = 0;
 };

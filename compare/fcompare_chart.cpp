@@ -86,6 +86,10 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
     chart->setTitle(FromUtf8(comparison.title));
+    // Nothing to draw, not even axes.
+    if (comparison.series.empty() && comparison.markers.empty()) {
+        return;
+    }
 
     QValueAxis* x = CreateAxis(comparison.x);
     QValueAxis* y = CreateAxis(comparison.y);

@@ -29,6 +29,8 @@ void TfDiodes::btActionClick() {
 }
 
 void TfDiodes::calculationPath() {
+    // A calculation that fails has no solution to show.
+    setSolvedProblem(std::nullopt);
     const std::string message = circuits::ValidateValues(iCircuit, iModel, values, windowBoxes);
     if (!message.empty()) {
         // The focus is already on the box concerned.
@@ -37,7 +39,7 @@ void TfDiodes::calculationPath() {
     }
     circuits::CalcCircuit(iCircuit, iModel, sDiode, values);
     showResults();
-    rememberComparedProblem();
+    rememberCalculation();
 }
 
 void TfDiodes::showResults() {

@@ -32,6 +32,7 @@ void TfDiodes::mCircuitTestClick() {
         // The first result box in reading order.
         (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
         btAction->setText(QStringLiteral("Answer"));
+        circuits::BeginExercise(runScore);
     });
 }
 
@@ -47,6 +48,5 @@ void TfDiodes::answerPath() {
         LoadPicture(imEval, QStringLiteral("false.png"), QStringLiteral("Answer wrong"));
     }
     btAction->setText(QStringLiteral("Question"));
-    // Only now may the results be seen.
-    rememberComparedProblem();
+    showAnswerFeedback(right);
 }

@@ -18,6 +18,7 @@ TfDiodes::TfDiodes(QWidget* parent) : QMainWindow(parent) {
     createShortcuts();
     createTabSequence();
     connectHandlers();
+    createStudyAids();
     // The client area below the menu bar is 1223 × 420.
     move(184, 116);
     resize(1223, 420 + mMenu->sizeHint().height());

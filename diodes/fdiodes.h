@@ -27,11 +27,16 @@
 // text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
 // handler where it happened and shows the general error report.
 //
-// The Study menu. A successful calculation, and in exercise mode an answer, keeps its problem
-// (rememberComparedProblem: circuit, model, material, record); ClearValues forgets it, so nothing
-// is kept while results are not on screen. mStudyCompareClick loads the comparison module and
-// creates the comparison window fCompare at its first use, and shows the core's comparison of the
-// kept problem in it; while it is open it follows the next calculation or answer.
+// Study. After the verdict, showAnswerFeedback reviews the answers in the core (ReviewAnswers),
+// puts a mark beside each compared box (answerMarks, a layer over the grid), counts the verdict
+// in runScore and keeps the exercise with its answers as solvedProblem; a successful calculation
+// keeps its problem the same way, and every SetupCircuit and every calculation that fails forgets
+// it. The Study menu's Solution item is enabled exactly while there is a solvedProblem; it, or a
+// click on the evaluation picture, has the solution window fSolution render the core's worked
+// solution, and an open fSolution follows each change. "Compare models" is enabled while there is a
+// solvedProblem of circuits 1 to 4: mStudyCompareClick loads the comparison module and creates
+// the comparison window fCompare at its first use, and has it draw the core's comparison of the
+// problem; an open fCompare follows each change too and closes when there is nothing to compare.
 
 #include <QMainWindow>
 #include <optional>
@@ -39,13 +44,17 @@
 #include <string_view>
 
 #include "circuits/circuit_problem.h"
-#include "circuits/compared_problem.h"
 #include "circuits/random_draw.h"
+#include "circuits/score.h"
 #include "data/fdata.h"
 #include "diodes/window_boxes.h"
 #include "help/fhelp.h"
 #include "shell/tab_sequence.h"
+#include "solution/fsolution.h"
+#include "solution/solved_problem.h"
 
+class AnswerMarks;
+class CompareWindow;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -54,7 +63,6 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class CompareWindow;
 
 class TfDiodes : public QMainWindow {
     Q_OBJECT
@@ -81,10 +89,13 @@ class TfDiodes : public QMainWindow {
     void mSettingsCircuits3Click();
     void mSettingsCircuits4Click();
     void mSettingsCircuits5Click();
-    void mStudyCompareClick();
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+    void mStudySolutionClick();
+    void mStudyCompareClick();
+    // A click on the evaluation picture opens the solution, when there is one.
+    void imEvalClick();
 
     // State.
     std::string sMode;
@@ -99,11 +110,19 @@ class TfDiodes : public QMainWindow {
     // The windows it opens; their controls are built at their first use.
     TfData fData;
     TfHelp fHelp;
+
+    TfSolution fSolution;
+
+    // What there is to study: the problem whose solution can be shown (none at start, after a
+    // new layout, during an exercise before "Answer" and after a failed calculation), and the
+    // run's score.
+    std::optional<SolvedProblem> solvedProblem;
+    circuits::RunScore runScore;
     // Created at the first "Compare models" from the comparison module; a child window of this
     // one.
     CompareWindow* fCompare = nullptr;
-    // The problem of the results on screen, once they are there.
-    std::optional<circuits::ComparedProblem> comparedProblem;
+    // The ticks and crosses beside the answer boxes after "Answer"; built at the first answer.
+    AnswerMarks* answerMarks = nullptr;
 
     // Controls outside the value grid.
     QLabel* StaticText1 = nullptr;
@@ -175,12 +194,13 @@ class TfDiodes : public QMainWindow {
     QAction* mSettingsCircuits3 = nullptr;
     QAction* mSettingsCircuits5 = nullptr;
     QAction* mSettingsCircuits4 = nullptr;
-    QMenu* mStudy = nullptr;
-    QAction* mStudyCompare = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
     QAction* mHelpAbout = nullptr;
+    QMenu* mStudy = nullptr;
+    QAction* mStudySolution = nullptr;
+    QAction* mStudyCompare = nullptr;
 
     // The tab sequence of the window's focusable controls.
     TabSequence tabSequence;
@@ -197,8 +217,11 @@ class TfDiodes : public QMainWindow {
     void createValueGrid();
     void createMenus();
     void createShortcuts();
+    void createStudyMenu();
+    QAction* addStudyItem(const char* name, const QString& caption, void (TfDiodes::*handler)());
     void createTabSequence();
     void connectHandlers();
+    void createStudyAids();
 
     // Steps of SetupCircuit.
     void resetGrid();
@@ -211,12 +234,17 @@ class TfDiodes : public QMainWindow {
     void showResults();
     void answerPath();
 
-    // The Study menu's problem.
-    void rememberComparedProblem();
-    void forgetComparedProblem();
-    void showComparison();
-
     // Bodies of the settings handlers.
     void chooseModel(int model);
+
+    // What an answer or a calculation leaves to study.
+    void showAnswerFeedback(bool right);
+    void rememberCalculation();
+    void clearStudyFeedback();
+    void setSolvedProblem(std::optional<SolvedProblem> problem);
+    // The comparison of the solvedProblem: the item, and an open window.
+    void followComparison();
+    void showComparison();
+
     void toggleExerciseCircuit(int circuit, QAction* circuitItem);
 };

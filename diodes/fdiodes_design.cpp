@@ -214,16 +214,31 @@ void TfDiodes::createMenus() {
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
 
-    // Additions for study, between the settings and the help; disabled until there is something to
-    // study.
-    mStudy = AddMenu(mMenu, "mStudy", QStringLiteral("Study"));
-    mStudyCompare = AddItem(mStudy, "mStudyCompare", QStringLiteral("Compare models"));
-    mStudyCompare->setEnabled(false);
+    createStudyMenu();
 
     mHelp = AddMenu(mMenu, "mHelp", QStringLiteral("Help"));
     mHelpElectronics = AddItem(mHelp, "mHelpElectronics", QStringLiteral("Electronics help"));
     mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Program help"));
     mHelpAbout = AddItem(mHelp, "mHelpAbout", QStringLiteral("About"));
+}
+
+// Between "Settings" and "Help"; one line per item: its name, its caption and its handler.
+void TfDiodes::createStudyMenu() {
+    mStudy = AddMenu(mMenu, "mStudy", QStringLiteral("Study"));
+    mStudySolution =
+        addStudyItem("mStudySolution", QStringLiteral("Solution"), &TfDiodes::mStudySolutionClick);
+    mStudyCompare = addStudyItem("mStudyCompare", QStringLiteral("Compare models"),
+                                 &TfDiodes::mStudyCompareClick);
+    // Nothing has been answered or calculated yet.
+    mStudySolution->setEnabled(false);
+    mStudyCompare->setEnabled(false);
+}
+
+QAction* TfDiodes::addStudyItem(const char* name, const QString& caption,
+                                void (TfDiodes::*handler)()) {
+    QAction* item = AddItem(mStudy, name, caption);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
 }
 
 void TfDiodes::createTabSequence() {
@@ -246,7 +261,6 @@ void TfDiodes::connectHandlers() {
     connect(mSettingsCircuits3, &QAction::triggered, this, &TfDiodes::mSettingsCircuits3Click);
     connect(mSettingsCircuits4, &QAction::triggered, this, &TfDiodes::mSettingsCircuits4Click);
     connect(mSettingsCircuits5, &QAction::triggered, this, &TfDiodes::mSettingsCircuits5Click);
-    connect(mStudyCompare, &QAction::triggered, this, &TfDiodes::mStudyCompareClick);
     connect(mHelpElectronics, &QAction::triggered, this, &TfDiodes::mHelpElectronicsClick);
     connect(mHelpHelp, &QAction::triggered, this, &TfDiodes::mHelpHelpClick);
     connect(mHelpAbout, &QAction::triggered, this, &TfDiodes::mHelpAboutClick);

@@ -44,6 +44,8 @@ void TfDiodes::createShortcuts() {
     mCircuitTest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mCircuitExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mHelpHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    // No edit box claims Ctrl+L.
+    mStudySolution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     AddMenuKey(mMenu, mCircuit, Qt::ALT | Qt::Key_C);
     AddMenuKey(mMenu, mSettings, Qt::ALT | Qt::Key_S);
     AddMenuKey(mMenu, mStudy, Qt::ALT | Qt::Key_T);

@@ -71,6 +71,8 @@ void TfDiodes::SetupCircuit(std::string_view mode, int circuit, int model, std::
     }
     ShowDescription(circuit, model);
     setEditability(mode, circuit, model);
+    // What was answered or calculated belongs to the layout before.
+    clearStudyFeedback();
 }
 
 // The grid as circuits 1 and 3 show it.
@@ -230,6 +232,4 @@ void TfDiodes::ClearValues() {
     values.rRDyn = 0;
     values.rIRev = 0;
     ClearPicture(imEval);
-    // No result is on screen any more.
-    forgetComparedProblem();
 }

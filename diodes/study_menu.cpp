@@ -1,88 +1,109 @@
-// The Study menu: "Compare models" shows the results on screen under all three diode models in
-// the comparison window. The window and Qt Charts live in a module that is loaded at the first
-// use, so that the program starts without either.
+// The Study menu and what an answer or a calculation leaves to study: the marks beside the answer
+// boxes, the worked solution in its own window, and the run's score. None of it changes what the
+// designed window shows or how it marks; it is all added beside.
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <functional>
+#include <utility>
 
-#include "circuits/comparison_chart.h"
-#include "circuits/model_comparison.h"
-#include "compare/compare_module.h"
+#include "circuits/answer_review.h"
+#include "diodes/answer_marks.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
 
 namespace {
 
-// Installed, the module is in lib/quorvane beside the program's bin folder; in the build tree it
-// is in the tree's own folder.
-QString CompareModulePath() {
-    const QString installed = QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../lib/quorvane/") + kCompareModuleFile;
-    if (QFileInfo::exists(installed)) {
-        return installed;
+// A left click on a picture box, pressed and released over it.
+class PictureClick : public QObject {
+  public:
+    PictureClick(QLabel* picture, std::function<void()> onClick)
+        : QObject(picture), picture_(picture), onClick_(std::move(onClick)) {
+        picture->installEventFilter(this);
     }
-    return QStringLiteral(QUORVANE_BUILD_MODULE_DIR "/") + kCompareModuleFile;
-}
 
-// The library stays loaded to the end of the program: the window's code is in it.
-CompareWindow* CreateCompareWindow(QWidget* parent) {
-    const QString path = CompareModulePath();
-    QLibrary library(path);
-    auto create =
-        reinterpret_cast<CreateCompareWindowFunction>(library.resolve(kCreateCompareWindow));
-    if (create == nullptr) {
-        throw quorvane::FileOpenError(path);
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && picture_->rect().contains(mouse->pos())) {
+                onClick_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
     }
-    return create(parent);
-}
+
+  private:
+    QLabel* picture_;
+    std::function<void()> onClick_;
+};
 
 }  // namespace
 
-void TfDiodes::mStudyCompareClick() {
+// The marks are built at the first answer, so that start-up does not pay for them.
+void TfDiodes::createStudyAids() {
+    new PictureClick(imEval, [this] { imEvalClick(); });
+}
+
+void TfDiodes::mStudySolutionClick() {
     quorvane::RunGuarded(this, [this] {
-        if (!comparedProblem || !circuits::HasModelComparison(comparedProblem->circuit)) {
+        // The item is disabled then; so is the click on the evaluation picture.
+        if (!solvedProblem) {
             return;
         }
-        if (fCompare == nullptr) {
-            fCompare = CreateCompareWindow(this);
-        }
-        showComparison();
-        // Not modal. An open window comes to the front.
-        QWidget* window = fCompare->widget();
-        window->show();
-        window->raise();
-        window->activateWindow();
+        fSolution.ShowSolution(solvedProblem, runScore);
+        fSolution.OpenBeside(*this);
     });
 }
 
-// The core's data is formed first, so an arithmetic fault leaves the window as it was.
-void TfDiodes::showComparison() {
-    const circuits::ComparisonTable table = circuits::CompareModelsInTable(*comparedProblem);
-    const circuits::ComparisonChart chart = circuits::ChartModels(*comparedProblem);
-    fCompare->ShowComparison(table, chart);
-}
-
-// Called where results have just been put on screen, a calculation's or an answered exercise's.
-void TfDiodes::rememberComparedProblem() {
-    comparedProblem = circuits::ComparedProblem{iCircuit, iModel, sDiode, values};
-    const bool comparable = circuits::HasModelComparison(iCircuit);
-    mStudyCompare->setEnabled(comparable);
-    if (fCompare != nullptr && fCompare->widget()->isVisible()) {
-        if (comparable) {
-            showComparison();
-        } else {
-            fCompare->widget()->hide();
+void TfDiodes::imEvalClick() {
+    quorvane::RunGuarded(this, [this] {
+        if (mStudySolution->isEnabled()) {
+            mStudySolution->trigger();
         }
+    });
+}
+
+void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
+    solvedProblem = std::move(problem);
+    mStudySolution->setEnabled(solvedProblem.has_value());
+    followComparison();
+    // An open window follows; a hidden one gets its page when it is opened again.
+    if (fSolution.isVisible()) {
+        fSolution.ShowSolution(solvedProblem, runScore);
     }
 }
 
-void TfDiodes::forgetComparedProblem() {
-    comparedProblem.reset();
-    mStudyCompare->setEnabled(false);
-    if (fCompare != nullptr) {
-        fCompare->widget()->hide();
+void TfDiodes::clearStudyFeedback() {
+    if (answerMarks != nullptr) {
+        answerMarks->Clear();
     }
+    imEval->setToolTip(QString());
+    imEval->unsetCursor();
+    setSolvedProblem(std::nullopt);
+}
+
+// After the verdict: a mark per box by the check's own rule, the verdict counted once per
+// exercise, and the exercise with its answers for the solution window.
+void TfDiodes::showAnswerFeedback(bool right) {
+    std::vector<circuits::AnswerReview> answers =
+        circuits::ReviewAnswers(iCircuit, iModel, sDiode, values, windowBoxes);
+    if (answerMarks == nullptr) {
+        answerMarks = new AnswerMarks(this);
+        answerMarks->show();
+    }
+    answerMarks->Show(answers);
+    circuits::CountVerdict(runScore, iCircuit, right);
+    imEval->setToolTip(
+        QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
+            .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
+    imEval->setCursor(Qt::PointingHandCursor);
+    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
+}
+
+void TfDiodes::rememberCalculation() {
+    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
 }

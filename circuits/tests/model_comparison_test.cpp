@@ -183,6 +183,17 @@ TEST(ModelComparisonTable, ZenerCellsAreTheSolversValues) {
     EXPECT_EQ(table.cells[4][0], circuits::ResultToText(17 * 1.3));
 }
 
+TEST(ModelComparisonTable, NothingToCompareSaysWhy) {
+    EXPECT_EQ(circuits::NothingToCompare(5).note,
+              "The breakdown-voltage circuit has nothing to compare: its diode blocks at its "
+              "breakdown voltage whatever the model.");
+    EXPECT_EQ(circuits::NothingToCompare(0).note,
+              "Nothing to compare: the comparison shows the results on screen after a "
+              "calculation, or in an exercise after \"Answer\".");
+    EXPECT_TRUE(circuits::NothingToCompare(0).cells.empty());
+    EXPECT_TRUE(circuits::NothingToCompare(5).columnHeaders.empty());
+}
+
 TEST(ComparedProblem, OnlyCircuitsOneToFourHaveAComparison) {
     for (int circuit = 0; circuit <= 6; ++circuit) {
         EXPECT_EQ(circuits::HasModelComparison(circuit), circuit >= 1 && circuit <= 4) << circuit;

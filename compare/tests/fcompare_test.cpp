@@ -190,6 +190,18 @@ TEST_P(ComparisonShown, PointLabelsAreReadable) {
 INSTANTIATE_TEST_SUITE_P(Circuits, ComparisonShown, testing::ValuesIn(kWindowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With nothing to compare only the note is left: no row, no line, no axis, no label.
+TEST_F(CompareWindowTest, NothingToCompareLeavesOnlyTheNote) {
+    showComparison(Problem(1, 2, "Si", 10, 1000));
+    window.ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{});
+    EXPECT_EQ(window.tbCompare->rowCount(), 0);
+    EXPECT_EQ(window.tbCompare->columnCount(), 0);
+    EXPECT_TRUE(chart()->series().isEmpty());
+    EXPECT_TRUE(chart()->axes().isEmpty());
+    EXPECT_TRUE(pointLabels().empty());
+    EXPECT_EQ(window.laNote->text(), Text(circuits::NothingToCompare(0).note));
+}
+
 // A second problem replaces the first one entirely.
 TEST_F(CompareWindowTest, ShowingAnotherProblemReplacesTheFirst) {
     showComparison(Problem(2, 3, "Si", 7, 43, 75, 15));

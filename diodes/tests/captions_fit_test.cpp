@@ -362,6 +362,13 @@ void AddOtherWindowRows(std::vector<FitRow>& rows) {
                         check(&test.fHelp);
                         test.fHelp.close();
                     }});
+    rows.push_back({"SolutionWindow", [](CaptionsFitTest& test, const auto& check) {
+                        test.typeAll({{"edVS", "10"}, {"edR1", "1000"}});
+                        test.pressAction();
+                        test.chooseMenuItem(test.window.mStudySolution);
+                        check(&test.window.fSolution);
+                        test.window.fSolution.close();
+                    }});
     rows.push_back({"AboutBox", [](CaptionsFitTest& test, const auto& check) {
                         test.checkBox(
                             kAboutBox, [&test] { test.chooseMenuItem(test.window.mHelpAbout); },

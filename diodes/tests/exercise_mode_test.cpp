@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "circuits/number_text.h"
+#include "diodes/tests/exercise_circuits.h"
 #include "diodes/tests/main_window_fixture.h"
 #include "diodes/tests/menu_clicks.h"
 #include "diodes/tests/true_results.h"
@@ -41,17 +42,7 @@ class ExerciseTest : public MainWindowTest {
 
     // Only this circuit may be drawn; a fixed seed makes the draws repeatable.
     void enableOnly(int circuit) {
-        QAction* const items[] = {nullptr,
-                                  window.mSettingsCircuits1,
-                                  window.mSettingsCircuits2,
-                                  window.mSettingsCircuits3,
-                                  window.mSettingsCircuits4,
-                                  window.mSettingsCircuits5};
-        for (int n = 1; n <= 5; ++n) {
-            if (items[n]->isChecked() != (n == circuit)) {
-                click(items[n]);
-            }
-        }
+        EnableOnlyExerciseCircuit(window, circuit);
         window.randomDraw.emplace(20200501);
     }
 

@@ -102,6 +102,7 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
         "    Diode breakdown voltage [x]",
         "    Zener diode [x]",
         "Study",
+        "  Solution",
         "  Compare models",
         "Help",
         "  Electronics help",

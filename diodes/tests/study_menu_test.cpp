@@ -3,6 +3,7 @@
 // first use, and following the next calculation while it is open.
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -35,6 +36,15 @@ class StudyMenuTest : public MainWindowTest {
         pressAction();
     }
 
+    // The open window shows no result, only why there is nothing to compare.
+    void expectNothingShown(int circuit) {
+        ASSERT_NE(fCompare(), nullptr);
+        EXPECT_TRUE(fCompare()->isVisible());
+        EXPECT_EQ(fCompare()->findChild<QTableWidget*>(QStringLiteral("tbCompare"))->rowCount(), 0);
+        EXPECT_EQ(fCompare()->findChild<QLabel*>(QStringLiteral("laNote"))->text().toStdString(),
+                  circuits::NothingToCompare(circuit).note);
+    }
+
     // The window shows the core's comparison of this problem, cell for cell.
     void expectShows(const circuits::ComparedProblem& problem) {
         ASSERT_NE(fCompare(), nullptr);
@@ -50,15 +60,17 @@ class StudyMenuTest : public MainWindowTest {
     }
 };
 
-TEST_F(StudyMenuTest, StudyMenuStandsBetweenSettingsAndHelp) {
-    QStringList menus;
-    for (QAction* action : window.mMenu->actions()) {
-        menus << action->text();
-    }
-    EXPECT_EQ(menus, (QStringList{"Circuit", "Settings", "Study", "Help"}));
+// The Study menu's second item, after "Solution".
+TEST_F(StudyMenuTest, CompareModelsFollowsSolutionInTheStudyMenu) {
+    auto* study = window.findChild<QMenu*>(QStringLiteral("mStudy"));
+    ASSERT_NE(study, nullptr);
     ASSERT_NE(item(), nullptr);
     EXPECT_EQ(item()->text(), QStringLiteral("Compare models"));
-    EXPECT_EQ(item()->parent(), window.findChild<QMenu*>(QStringLiteral("mStudy")));
+    QStringList items;
+    for (QAction* action : study->actions()) {
+        items << action->objectName();
+    }
+    EXPECT_EQ(items, (QStringList{"mStudySolution", "mStudyCompare"}));
 }
 
 // Whether the process has loaded a shared library whose file name holds the text.
@@ -89,15 +101,20 @@ TEST_F(StudyMenuTest, OpenWindowFollowsTheNextCalculation) {
     expectShows(Problem(1, 2, "Si", 5, 470));
 }
 
-// The results on screen are still the first calculation's after a failed check.
-TEST_F(StudyMenuTest, FailedCheckKeepsTheComparisonOfTheResultsOnScreen) {
+// A calculation that fails has nothing to compare, as it has no solution; the next one that
+// succeeds has.
+TEST_F(StudyMenuTest, FailedCheckTakesTheComparisonAway) {
     calculate("10", "1000");
     ASSERT_TRUE(chooseCompare());
     ExpectModal invalid(QStringLiteral("Invalid data"), PressButton(QMessageBox::Ok));
     calculate("-5", "470");
     ASSERT_TRUE(invalid.ran());
+    EXPECT_FALSE(item()->isEnabled());
+    expectNothingShown(0);
+    // The open window follows the next calculation that succeeds.
+    calculate("5", "470");
     EXPECT_TRUE(item()->isEnabled());
-    expectShows(Problem(1, 2, "Si", 10, 1000));
+    expectShows(Problem(1, 2, "Si", 5, 470));
 }
 
 TEST_F(StudyMenuTest, CircuitFiveHasNoComparison) {
@@ -105,23 +122,23 @@ TEST_F(StudyMenuTest, CircuitFiveHasNoComparison) {
     ASSERT_TRUE(chooseCompare());
     layOut("calc", 5, 2, "Si");
     EXPECT_FALSE(item()->isEnabled());
-    EXPECT_FALSE(fCompare()->isVisible());
+    expectNothingShown(0);
     typeAll({{"edVS", "500"}, {"edVS2", "200"}, {"edID", "3.5"}});
     pressAction();
     ASSERT_EQ(box("edR1")->text(), QStringLiteral("85.714"));
     EXPECT_FALSE(item()->isEnabled());
     EXPECT_FALSE(chooseCompare());
-    EXPECT_FALSE(fCompare()->isVisible());
+    expectNothingShown(5);
 }
 
 // An exercise must never show a result before its answer: the item stays disabled, and an open
-// comparison of the calculation before closes when the exercise starts.
+// comparison of the calculation before shows nothing once the exercise starts.
 TEST_F(StudyMenuTest, ExerciseShowsTheComparisonOnlyAfterTheAnswer) {
     calculate("10", "1000");
     ASSERT_TRUE(chooseCompare());
     window.aExercises = {false, true, false, false, false, false};
     ASSERT_TRUE(ClickMenuItem(window.mMenu, window.mCircuitTest));
-    EXPECT_FALSE(fCompare()->isVisible());
+    expectNothingShown(0);
     EXPECT_FALSE(item()->isEnabled());
     EXPECT_FALSE(chooseCompare());
     typeAll({{"edVD", "1"}, {"edVR", "1"}, {"edID", "1"}, {"edIR", "1"}});
@@ -134,7 +151,7 @@ TEST_F(StudyMenuTest, ExerciseShowsTheComparisonOnlyAfterTheAnswer) {
     // The next question takes it away again.
     pressAction();
     EXPECT_FALSE(item()->isEnabled());
-    EXPECT_FALSE(fCompare()->isVisible());
+    expectNothingShown(0);
 }
 
 }  // namespace

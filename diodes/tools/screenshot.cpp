@@ -1,22 +1,25 @@
 // Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the model comparison
-// of circuits 1 to 4, and of the selection dialog with circuit 1 and with circuit 5, for the
-// documentation. Run it with the pictures'
+// of circuits 1 to 4, of the selection dialog with circuit 1 and with circuit 5, and of an
+// exercise answered wrong with its marks beside the
+// solution window, for the documentation. Run it with the pictures'
 // folder assets/ as working directory; the pictures go to ../docs/screenshots unless another
 // folder is given. Offscreen unless QT_QPA_PLATFORM chooses a platform (such as xcb under Xvfb).
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "circuits/number_text.h"
+#include "circuits/solver.h"
 #include "compare/compare_module.h"
 #include "data/fdata.h"
 #include "diodes/fdiodes.h"
@@ -39,13 +42,17 @@ struct DialogExample {
     const char* type;
 };
 
-bool Save(QWidget& window, const QString& file) {
-    QApplication::processEvents();
-    if (!window.grab().save(file)) {
+bool Save(const QImage& picture, const QString& file) {
+    if (!picture.save(file)) {
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
         return false;
     }
     return true;
+}
+
+bool Save(QWidget& window, const QString& file) {
+    QApplication::processEvents();
+    return Save(window.grab().toImage(), file);
 }
 
 // The main window calculated, then its comparison.
@@ -115,6 +122,41 @@ bool SaveDialogs(const QString& folder) {
     return true;
 }
 
+// An exercise of circuit 1 answered with two typical slips (the forward voltage forgotten, a
+// current typed in amperes) and two right values; the main window with its marks, and beside it
+// the solution window.
+bool SaveAnsweredExercise(const QString& folder) {
+    TfDiodes window;
+    window.show();
+    window.randomDraw.emplace(20261222);
+    window.aExercises = {false, true, false, false, false, false};
+    window.mCircuitTestClick();
+    circuits::TCircuitValues solved = window.values;
+    circuits::CalcCircuit(window.iCircuit, window.iModel, window.sDiode, solved);
+    const auto text = [](double value) {
+        return QString::fromStdString(circuits::ResultToText(value));
+    };
+    window.edVD->setText(text(0));
+    window.edVR->setText(text(solved.rVR));
+    window.edID->setText(text(solved.rID));
+    window.edIR->setText(text(solved.rIR * 1000));
+    window.btActionClick();
+    window.mStudySolutionClick();
+
+    const QImage main = window.grab().toImage();
+    const QImage solution = window.fSolution.grab().toImage();
+    constexpr int kGap = 12;
+    QImage both(main.width() + kGap + solution.width(), std::max(main.height(), solution.height()),
+                QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, main);
+    painter.drawImage(main.width() + kGap, 0, solution);
+    painter.end();
+    window.fSolution.close();
+    return Save(both, folder + QStringLiteral("/answer_marks_and_solution.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,5 +171,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
         return EXIT_FAILURE;
     }
-    return SaveMainWindows(folder) && SaveDialogs(folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return SaveMainWindows(folder) && SaveDialogs(folder) && SaveAnsweredExercise(folder)
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
