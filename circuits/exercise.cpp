@@ -34,6 +34,16 @@ double DrawDynamicResistance(const Draw& draw) {
     return DrawFrom(kResistances, draw) / 100;
 }
 
+// In microamperes, as the record holds it.
+double DrawReverseCurrent(const Draw& draw) {
+    return static_cast<double>(draw(11) + 10) / 10;
+}
+
+// The draw that lands in the middle of its range.
+int MiddleDraw(int n) {
+    return n / 2;
+}
+
 // The given values of the circuit's sheet go into their boxes, as the program writes values it
 // supplies.
 void WriteGivenValues(int circuit, int model, const TCircuitValues& v, WindowAccess& window) {
@@ -54,7 +64,7 @@ void DrawCompleteModelValue(int circuit, TCircuitValues& v, const Draw& draw) {
             } while (v.rRDyn > v.rR2 / 5);
             break;
         case 3:
-            v.rIRev = static_cast<double>(draw(11) + 10) / 10;
+            v.rIRev = DrawReverseCurrent(draw);
             break;
         default:
             break;
@@ -115,6 +125,14 @@ void GenerateBreakdownCircuit(std::string& diode, TCircuitValues& v, WindowAcces
 }
 
 }  // namespace
+
+double TypicalDynamicResistance() {
+    return DrawDynamicResistance(MiddleDraw);
+}
+
+double TypicalReverseCurrent() {
+    return DrawReverseCurrent(MiddleDraw);
+}
 
 bool AnyExerciseEnabled(const ExerciseCircuits& exercises) {
     return std::any_of(exercises.begin() + 1, exercises.end(), [](bool on) { return on; });

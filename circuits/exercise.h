@@ -13,6 +13,12 @@ namespace circuits {
 // draw(n): one integer drawn uniformly from 0 to n - 1.
 using Draw = std::function<int(int n)>;
 
+// The complete model's values that an exercise draws at the middle of their ranges: RDyn 8.2 ohm
+// (the resistance table's middle entry, 820, divided by 100; small enough for every circuit-2
+// exercise) and IRev 1.5 µA, in microamperes as the record holds it.
+double TypicalDynamicResistance();
+double TypicalReverseCurrent();
+
 // True when at least one circuit is enabled; an exercise may start only then.
 bool AnyExerciseEnabled(const ExerciseCircuits& exercises);
 

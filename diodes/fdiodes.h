@@ -33,8 +33,12 @@
 // keeps its problem the same way, and every SetupCircuit and every calculation that fails forgets
 // it. The Study menu's Solution item is enabled exactly while there is a solvedProblem; it, or a
 // click on the evaluation picture, has the solution window fSolution render the core's worked
-// solution, and an open fSolution follows each change. Its Worksheet item opens the worksheet
-// dialog fWorksheet, which takes the exercise circuits and the model as it opens.
+// solution, and an open fSolution follows each change. "Compare models" is enabled while there is a
+// solvedProblem of circuits 1 to 4: mStudyCompareClick loads the comparison module and creates
+// the comparison window fCompare at its first use, and has it draw the core's comparison of the
+// problem; an open fCompare follows each change too and closes when there is nothing to compare.
+// Its Worksheet item opens the worksheet dialog fWorksheet, which takes the exercise circuits and
+// the model as it opens.
 
 #include <QMainWindow>
 #include <optional>
@@ -53,6 +57,7 @@
 #include "worksheet/fworksheet.h"
 
 class AnswerMarks;
+class CompareWindow;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -91,6 +96,7 @@ class TfDiodes : public QMainWindow {
     void mHelpHelpClick();
     void mHelpAboutClick();
     void mStudySolutionClick();
+    void mStudyCompareClick();
     // A click on the evaluation picture opens the solution, when there is one.
     void imEvalClick();
     void mStudyWorksheetClick();
@@ -116,6 +122,9 @@ class TfDiodes : public QMainWindow {
     // run's score.
     std::optional<SolvedProblem> solvedProblem;
     circuits::RunScore runScore;
+    // Created at the first "Compare models" from the comparison module; a child window of this
+    // one.
+    CompareWindow* fCompare = nullptr;
     // The ticks and crosses beside the answer boxes after "Answer"; built at the first answer.
     AnswerMarks* answerMarks = nullptr;
 
@@ -195,6 +204,7 @@ class TfDiodes : public QMainWindow {
     QAction* mHelpAbout = nullptr;
     QMenu* mStudy = nullptr;
     QAction* mStudySolution = nullptr;
+    QAction* mStudyCompare = nullptr;
     QAction* mStudyWorksheet = nullptr;
 
     // The tab sequence of the window's focusable controls.
@@ -237,6 +247,9 @@ class TfDiodes : public QMainWindow {
     void rememberCalculation();
     void clearStudyFeedback();
     void setSolvedProblem(std::optional<SolvedProblem> problem);
+    // The comparison of the solvedProblem: the item, and an open window.
+    void followComparison();
+    void showComparison();
 
     void toggleExerciseCircuit(int circuit, QAction* circuitItem);
 };

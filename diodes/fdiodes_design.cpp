@@ -227,10 +227,13 @@ void TfDiodes::createStudyMenu() {
     mStudy = AddMenu(mMenu, "mStudy", QStringLiteral("Study"));
     mStudySolution =
         addStudyItem("mStudySolution", QStringLiteral("Solution"), &TfDiodes::mStudySolutionClick);
-    // Nothing has been answered or calculated yet.
-    mStudySolution->setEnabled(false);
+    mStudyCompare = addStudyItem("mStudyCompare", QStringLiteral("Compare models"),
+                                 &TfDiodes::mStudyCompareClick);
     mStudyWorksheet = addStudyItem("mStudyWorksheet", QStringLiteral("Worksheet…"),
                                    &TfDiodes::mStudyWorksheetClick);
+    // Nothing has been answered or calculated yet.
+    mStudySolution->setEnabled(false);
+    mStudyCompare->setEnabled(false);
 }
 
 QAction* TfDiodes::addStudyItem(const char* name, const QString& caption,

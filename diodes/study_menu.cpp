@@ -70,6 +70,7 @@ void TfDiodes::imEvalClick() {
 void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
     solvedProblem = std::move(problem);
     mStudySolution->setEnabled(solvedProblem.has_value());
+    followComparison();
     // An open window follows; a hidden one gets its page when it is opened again.
     if (fSolution.isVisible()) {
         fSolution.ShowSolution(solvedProblem, runScore);

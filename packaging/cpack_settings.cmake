@@ -18,6 +18,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The runtime dependencies (Qt 6 Widgets, the C++ library) as dpkg-shlibdeps finds them in the
-# program's shared libraries, with the versions of the machine that builds the package.
+# The runtime dependencies (Qt 6 Widgets, Charts and SVG, the C++ library) as dpkg-shlibdeps
+# finds them in the program's shared libraries, with the versions of the machine that builds the
+# package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -57,9 +57,18 @@ package=${packages[0]}
 [[ $(dpkg-deb -f "$package" Package) == quorvane ]] || fail "package name"
 [[ $(dpkg-deb -f "$package" Version) == 1.0 ]] || fail "package version"
 [[ $(dpkg-deb -f "$package" Depends) == *libqt6widgets6* ]] || fail "no dependency on Qt 6 Widgets"
+# The comparison window, in its module, draws with Qt Charts and saves its picture as SVG with
+# Qt SVG.
+[[ $(dpkg-deb -f "$package" Depends) == *libqt6charts6* ]] || fail "no dependency on Qt 6 Charts"
+[[ $(dpkg-deb -f "$package" Depends) == *libqt6svg6* ]] || fail "no dependency on Qt 6 SVG"
 
 dpkg-deb -x "$package" "$root"
 [[ -x $root/usr/bin/quorvane ]] || fail "no program in usr/bin"
+# The program loads the comparison module from lib/quorvane beside its bin folder; what the module
+# needs must be on the system.
+module=$root/usr/lib/quorvane/libquorvane_compare.so
+[[ -f $module ]] || fail "no comparison module in usr/lib/quorvane"
+! ldd "$module" | grep -q 'not found' || fail "the comparison module misses a library"
 for file in d1.jpg d2.jpg d3.jpg d4.jpg correct.png false.png help1.txt help2.txt; do
     [[ -f $root/usr/share/quorvane/$file ]] || fail "no $file in usr/share/quorvane"
 done

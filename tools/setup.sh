@@ -8,6 +8,9 @@ packages=(
     libbenchmark-dev hyperfine time
     libgtest-dev libgmock-dev
     qt6-base-dev
+    # The comparison chart and its SVG picture; Qt Charts' CMake files need Qt OpenGL's, which
+    # Debian ships apart and qt6-charts-dev does not pull in.
+    qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file x11-utils

@@ -103,6 +103,7 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
         "    Zener diode [x]",
         "Study",
         "  Solution",
+        "  Compare models",
         "  Worksheet…",
         "Help",
         "  Electronics help",

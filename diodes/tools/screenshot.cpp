@@ -1,5 +1,6 @@
-// Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the selection dialog
-// with circuit 1 and with circuit 5, and of an exercise answered wrong with its marks beside the
+// Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the model comparison
+// of circuits 1 to 4, of the selection dialog with circuit 1 and with circuit 5, and of an
+// exercise answered wrong with its marks beside the
 // solution window, for the documentation. Run it with the pictures'
 // folder assets/ as working directory; the pictures go to ../docs/screenshots unless another
 // folder is given. Offscreen unless QT_QPA_PLATFORM chooses a platform (such as xcb under Xvfb).
@@ -19,6 +20,7 @@
 
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
+#include "compare/compare_module.h"
 #include "data/fdata.h"
 #include "diodes/fdiodes.h"
 #include "shell/regional_settings.h"
@@ -27,6 +29,8 @@ namespace {
 
 struct Example {
     int circuit;
+    int model;
+    bool mainWindow;  // a picture of the main window as well as of the comparison
     std::vector<std::pair<QLineEdit * TfDiodes::*, double>> given;
 };
 
@@ -47,14 +51,23 @@ bool Save(const QImage& picture, const QString& file) {
 }
 
 bool Save(QWidget& window, const QString& file) {
+    QApplication::processEvents();
     return Save(window.grab().toImage(), file);
 }
 
+// The main window calculated, then its comparison.
 bool SaveMainWindows(const QString& folder) {
     const std::vector<Example> examples = {
-        {1, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
-        {2, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
+        {1, 2, true, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}}},
+        {2, 2, true, {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edR2, 1000}}},
+        // The complete model with the given reverse current.
+        {3,
+         3,
+         false,
+         {{&TfDiodes::edVS, 10}, {&TfDiodes::edR1, 1000}, {&TfDiodes::edComplete, 1.5}}},
         {4,
+         2,
+         true,
          {{&TfDiodes::edVS, 20},
           {&TfDiodes::edVS2, 40},
           {&TfDiodes::edVLamp, 10},
@@ -66,6 +79,7 @@ bool SaveMainWindows(const QString& folder) {
         window.show();
         window.sMode = "calc";
         window.iCircuit = example.circuit;
+        window.iModel = example.model;
         window.sDiode = example.circuit == 4 ? "" : "Si";
         window.ClearValues();
         window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
@@ -73,7 +87,14 @@ bool SaveMainWindows(const QString& folder) {
             (window.*box)->setText(QString::fromStdString(circuits::ValueToText(value)));
         }
         window.btActionClick();
-        if (!Save(window, QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit))) {
+        if (example.mainWindow &&
+            !Save(window, QStringLiteral("%1/circuit%2.png").arg(folder).arg(example.circuit))) {
+            return false;
+        }
+        window.mStudyCompare->trigger();
+        if (window.fCompare == nullptr ||
+            !Save(*window.fCompare->widget(),
+                  QStringLiteral("%1/compare%2.png").arg(folder).arg(example.circuit))) {
             return false;
         }
     }

@@ -1,0 +1,247 @@
+#include "circuits/comparison_chart.h"
+
+#include <algorithm>
+#include <array>
+
+#include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
+#include "circuits/result_sheet.h"
+#include "circuits/solver.h"
+#include "circuits/subscript.h"
+#include "circuits/thevenin.h"
+
+namespace circuits {
+
+namespace {
+
+// The reverse current is a few microamperes: in milliamperes it would not leave the axis.
+constexpr double kMicroAmperesPerAmpere = 1000000;
+
+std::string InForce(const ComparedProblem& problem, int model) {
+    return model == problem.model ? " (in force)" : "";
+}
+
+// The load line I = (VS − V) / R of the circuit as the diode sees it, in amperes.
+struct LoadLine {
+    double VS;
+    double R;
+    double CurrentAt(double V) const { return Div(Sub(VS, V), R); }
+    double VoltageAt(double I) const { return Sub(VS, Mul(I, R)); }
+};
+
+// The part of the falling load line inside both axes; scale turns amperes into the axis unit.
+std::vector<ChartPoint> LoadLinePoints(const LoadLine& line, double scale, const ChartAxis& x,
+                                       const ChartAxis& y) {
+    ChartPoint start{x.min, Mul(line.CurrentAt(x.min), scale)};
+    ChartPoint end{x.max, Mul(line.CurrentAt(x.max), scale)};
+    if (start.y > y.max) {
+        start = {line.VoltageAt(Div(y.max, scale)), y.max};
+    }
+    if (end.y < y.min) {
+        end = {line.VoltageAt(Div(y.min, scale)), y.min};
+    }
+    return {start, end};
+}
+
+// A forward characteristic: no current up to VF, then V = VF + I × RDyn (RDyn 0 for the ideal
+// and the practical model). The conducting branch reaches below zero current only where the
+// model's operating point lies there: the solver applies the model to a source below VF too and
+// gives a negative current.
+std::vector<ChartPoint> ForwardCharacteristic(double VF, double RDyn, double scale,
+                                              const ChartAxis& x, const ChartAxis& y,
+                                              bool belowZero) {
+    // Where the conducting branch leaves the axes at the current bound (y in the axis unit).
+    const auto branchEnd = [&](double bound) {
+        const ChartPoint point{Add(VF, Mul(Div(bound, scale), RDyn)), bound};
+        if (point.x > x.max) {
+            return ChartPoint{x.max, Mul(Div(Sub(x.max, VF), RDyn), scale)};
+        }
+        if (point.x < x.min) {
+            return ChartPoint{x.min, Mul(Div(Sub(x.min, VF), RDyn), scale)};
+        }
+        return point;
+    };
+    std::vector<ChartPoint> points = {{x.min, 0}, {VF, 0}};
+    if (belowZero) {
+        points.push_back(branchEnd(y.min));
+    }
+    points.push_back(branchEnd(y.max));
+    return points;
+}
+
+std::string PointLabel(const std::string& name, ChartPoint at, std::string_view unit) {
+    return name + ": " + ResultToText(at.x) + " V, " + ResultToText(at.y) + " " + std::string(unit);
+}
+
+ChartMarker OperatingPoint(const ComparedProblem& problem, int model, const std::string& name,
+                           ChartPoint at, std::string_view unit) {
+    return {
+        "Operating point, " + std::string(aModelNames[static_cast<std::size_t>(model)]) + " model",
+        PointLabel(name, at, unit), model, model == problem.model, at};
+}
+
+// Points that coincide (the ideal and the practical one of circuit 3) share one label.
+void MergeCoincidentLabels(std::vector<ChartMarker>& markers) {
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        for (std::size_t j = i + 1; j < markers.size(); ++j) {
+            ChartMarker& first = markers[i];
+            ChartMarker& later = markers[j];
+            if (later.label.empty() || first.at.x != later.at.x || first.at.y != later.at.y) {
+                continue;
+            }
+            first.label.insert(
+                first.label.find(':'),
+                " and " + std::string(aModelNames[static_cast<std::size_t>(later.model)]));
+            later.label.clear();
+        }
+    }
+}
+
+std::vector<double> Coordinates(const std::vector<ChartMarker>& markers, double ChartPoint::*c) {
+    std::vector<double> values;
+    for (const ChartMarker& marker : markers) {
+        values.push_back(marker.at.*c);
+    }
+    return values;
+}
+
+void FitAxes(ComparisonChart& chart, std::string xTitle, std::string yTitle, bool xIncludesZero) {
+    chart.x = FitAxis(std::move(xTitle), Coordinates(chart.markers, &ChartPoint::x), xIncludesZero);
+    chart.y = FitAxis(std::move(yTitle), Coordinates(chart.markers, &ChartPoint::y), true);
+}
+
+const SheetEntry& DiodeCurrentEntry(int circuit) {
+    return ResultSheet(circuit)[2];
+}
+
+// Circuits 1 and 2: the forward side.
+ComparisonChart ForwardChart(const ComparedProblem& problem) {
+    const SheetEntry& current = DiodeCurrentEntry(problem.circuit);
+    const TCircuitValues& given = problem.values;
+    const double RDyn = CompleteModelValue(problem).value;
+    ComparisonChart chart;
+    chart.title = "Diode characteristics and the circuit's load line";
+    for (int model : kModels) {
+        ChartPoint at;
+        std::string name = ModelCaption(model);
+        if (problem.circuit == 2 && model == kModelComplete) {
+            // The program's two-pass values do not lie on the characteristic; the exact
+            // solution is where the two lines meet.
+            const auto exact = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2,
+                                                  ForwardVoltage(model, problem.diode), RDyn);
+            at = {exact.VD, InBoxUnit(current, exact.ID)};
+            name += " (exact)";
+        } else {
+            const TCircuitValues solved = SolveUnder(problem, model);
+            at = {solved.rVD, InBoxUnit(current, solved.rID)};
+        }
+        chart.markers.push_back(OperatingPoint(problem, model, name, at, current.unit));
+    }
+    FitAxes(chart, "Diode voltage VD (V)", "Diode current ID (" + std::string(current.unit) + ")",
+            true);
+
+    for (int model : kModels) {
+        const double VF = ForwardVoltage(model, problem.diode);
+        std::string name = ModelCaption(model) + " model (VF = " + ValueToText(VF) + " V";
+        name += model == kModelComplete ? ", " + CompleteValueText(problem) + ")" : ")";
+        const bool belowZero = chart.markers[static_cast<std::size_t>(model - 1)].at.y < 0;
+        chart.series.push_back({name + InForce(problem, model), SeriesRole::Characteristic, model,
+                                model == problem.model,
+                                ForwardCharacteristic(VF, model == kModelComplete ? RDyn : 0,
+                                                      current.scale, chart.x, chart.y, belowZero)});
+    }
+    LoadLine line{given.rVS, given.rR1};
+    std::string name = "Load line I = (VS − V) / R";
+    if (problem.circuit == 2) {
+        // The source and both resistors as the diode sees them.
+        const auto thevenin = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2, 0, 0);
+        line = {thevenin.VTh, thevenin.RTh};
+        name = "Thevenin load line I = (VTh − V) / RTh";
+        chart.title +=
+            ", VTh = " + ResultToText(line.VS) + " V, RTh = " + ResultToText(line.R) + " Ω";
+    }
+    chart.series.push_back({name, SeriesRole::LoadLine, 0, false,
+                            LoadLinePoints(line, current.scale, chart.x, chart.y)});
+    return chart;
+}
+
+// Circuit 3: the reverse side, with the diode voltage and current counted in the reverse
+// direction as the solver gives them.
+ComparisonChart ReverseChart(const ComparedProblem& problem) {
+    ComparisonChart chart;
+    chart.title = "The reverse side: characteristics and the circuit's load line";
+    for (int model : kModels) {
+        const TCircuitValues solved = SolveUnder(problem, model);
+        chart.markers.push_back(
+            OperatingPoint(problem, model, ModelCaption(model),
+                           {solved.rVD, Mul(solved.rID, kMicroAmperesPerAmpere)}, "µA"));
+    }
+    MergeCoincidentLabels(chart.markers);
+    FitAxes(chart, "Reverse voltage VD (V)", "Reverse current ID (µA)", false);
+
+    for (int model : kModels) {
+        const bool complete = model == kModelComplete;
+        const double I = complete ? CompleteModelValue(problem).value : 0;
+        const std::string name =
+            ModelCaption(model) +
+            (complete ? " model (" + CompleteValueText(problem) + ")" : " model (no current)");
+        chart.series.push_back({name + InForce(problem, model),
+                                SeriesRole::Characteristic,
+                                model,
+                                model == problem.model,
+                                {{chart.x.min, I}, {chart.x.max, I}}});
+    }
+    chart.series.push_back({"Load line I = (VS − V) / R", SeriesRole::LoadLine, 0, false,
+                            LoadLinePoints({problem.values.rVS, problem.values.rR1},
+                                           kMicroAmperesPerAmpere, chart.x, chart.y)});
+    return chart;
+}
+
+// Circuit 4: every current is a straight line in VS, so its two ends make the line.
+ComparisonChart ZenerChart(const ComparedProblem& problem) {
+    const TCircuitValues v = SolveUnder(problem, problem.model);
+    const std::string VS1 = WithSubscript("VS1", '1');
+    const std::string VS2 = WithSubscript("VS2", '2');
+    ComparisonChart chart;
+    chart.title =
+        "The currents from " + VS1 + " to " + VS2 + " for R = " + ResultToText(v.rR1) + " Ω";
+    chart.markers.push_back(
+        {"Zener power at " + VS2,
+         "PZ = " + ResultToText(v.rPZ) + " W (IZ = " + ResultToText(v.rIZ2) + " A at " + VS2 + ")",
+         0,
+         false,
+         {v.rVS2, v.rIZ2}});
+    const std::array<double, 2> sources = {v.rVS1, v.rVS2};
+    chart.x = FitAxis("Source voltage VS (V)", sources, false);
+    const std::array<double, 5> currents = {v.rIT1, v.rIT2, v.rIZ1, v.rIZ2, v.rIL};
+    chart.y = FitAxis("Current (A)", currents, true);
+    chart.series = {
+        {"Total current IT = (VS − VL) / R",
+         SeriesRole::Current,
+         0,
+         false,
+         {{v.rVS1, v.rIT1}, {v.rVS2, v.rIT2}}},
+        {"Zener current IZ = IT − IL",
+         SeriesRole::Current,
+         0,
+         false,
+         {{v.rVS1, v.rIZ1}, {v.rVS2, v.rIZ2}}},
+        {"Lamp current IL", SeriesRole::Current, 0, false, {{v.rVS1, v.rIL}, {v.rVS2, v.rIL}}},
+    };
+    return chart;
+}
+
+}  // namespace
+
+ComparisonChart ChartModels(const ComparedProblem& problem) {
+    switch (problem.circuit) {
+        case 3:
+            return ReverseChart(problem);
+        case 4:
+            return ZenerChart(problem);
+        default:
+            return ForwardChart(problem);
+    }
+}
+
+}  // namespace circuits

@@ -1,0 +1,93 @@
+// "Study" > "Compare models": the problem whose results are on screen under all three diode models
+// in the comparison window. The window and Qt Charts live in a module that is loaded at the first
+// use, so that the program starts without either.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QWidget>
+
+#include "circuits/compared_problem.h"
+#include "circuits/comparison_chart.h"
+#include "circuits/model_comparison.h"
+#include "compare/compare_module.h"
+#include "diodes/fdiodes.h"
+#include "shell/error_report.h"
+
+namespace {
+
+// Installed, the module is in lib/quorvane beside the program's bin folder; in the build tree it
+// is in the tree's own folder.
+QString CompareModulePath() {
+    const QString installed = QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../lib/quorvane/") + kCompareModuleFile;
+    if (QFileInfo::exists(installed)) {
+        return installed;
+    }
+    return QStringLiteral(QUORVANE_BUILD_MODULE_DIR "/") + kCompareModuleFile;
+}
+
+// The library stays loaded to the end of the program: the window's code is in it.
+CompareWindow* CreateCompareWindow(QWidget* parent) {
+    const QString path = CompareModulePath();
+    QLibrary library(path);
+    auto create =
+        reinterpret_cast<CreateCompareWindowFunction>(library.resolve(kCreateCompareWindow));
+    if (create == nullptr) {
+        throw quorvane::FileOpenError(path);
+    }
+    return create(parent);
+}
+
+bool Comparable(const std::optional<SolvedProblem>& problem) {
+    return problem && circuits::HasModelComparison(problem->circuit);
+}
+
+}  // namespace
+
+void TfDiodes::mStudyCompareClick() {
+    quorvane::RunGuarded(this, [this] {
+        // The item is disabled then.
+        if (!Comparable(solvedProblem)) {
+            return;
+        }
+        if (fCompare == nullptr) {
+            fCompare = CreateCompareWindow(this);
+        }
+        showComparison();
+        // Not modal. An open window comes to the front.
+        QWidget* window = fCompare->widget();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+// The core's data is formed first, so an arithmetic fault leaves the window as it was.
+void TfDiodes::showComparison() {
+    const circuits::ComparedProblem problem{solvedProblem->circuit, solvedProblem->model,
+                                            solvedProblem->diode, solvedProblem->values};
+    const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
+    const circuits::ComparisonChart chart = circuits::ChartModels(problem);
+    fCompare->ShowComparison(table, chart);
+}
+
+// An open window follows the problem on screen; while there is none to compare it shows only why,
+// so an exercise is never compared before its answer, when there is no solvedProblem. It stays
+// open, as the solution window does, through the moment a calculation forgets the problem before
+// it solves the next one.
+void TfDiodes::followComparison() {
+    const bool comparable = Comparable(solvedProblem);
+    mStudyCompare->setEnabled(comparable);
+    if (fCompare == nullptr || !fCompare->widget()->isVisible()) {
+        return;
+    }
+    if (comparable) {
+        showComparison();
+    } else {
+        fCompare->ShowComparison(
+            circuits::NothingToCompare(solvedProblem ? solvedProblem->circuit : 0),
+            circuits::ComparisonChart{});
+    }
+}
