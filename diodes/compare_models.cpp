@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QWidget>
 
@@ -17,15 +16,15 @@
 
 namespace {
 
-// Installed, the module is in lib/quorvane beside the program's bin folder; in the build tree it
-// is in the tree's own folder.
+// Installed, the module is in lib/quorvane beside the program's bin folder. Only a program of the
+// build tree takes the module of that tree: an installed program must never load code from a
+// folder of the machine it was built on, which on the user's machine may be anybody's.
 QString CompareModulePath() {
-    const QString installed = QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../lib/quorvane/") + kCompareModuleFile;
-    if (QFileInfo::exists(installed)) {
-        return installed;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (programFolder.startsWith(QStringLiteral(QUORVANE_BUILD_TREE "/"))) {
+        return QStringLiteral(QUORVANE_BUILD_MODULE_DIR "/") + kCompareModuleFile;
     }
-    return QStringLiteral(QUORVANE_BUILD_MODULE_DIR "/") + kCompareModuleFile;
+    return programFolder + QStringLiteral("/../lib/quorvane/") + kCompareModuleFile;
 }
 
 // The library stays loaded to the end of the program: the window's code is in it.
