@@ -62,7 +62,10 @@ run() {
 
 echo "== Start-up up to the first frame, against a bare main window with a menu bar"
 run env QT_QPA_PLATFORM=offscreen "$here/startup.sh" "$build" "${startup[@]}"
-run xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb \
+# xvfb-run is given its authority file: left to make a folder of its own for it, it can fail to
+# remove that folder afterwards and then ends with status 5 after a good run.
+touch "$scratch/Xauthority"
+run xvfb-run -a -f "$scratch/Xauthority" -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb \
     "$here/startup.sh" "$build" "${startup[@]}"
 
 echo "== Response of the running window (offscreen), from the action until its frame is drawn"
