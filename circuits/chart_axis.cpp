@@ -40,6 +40,15 @@ Step RoundStep(double span) {
 }  // namespace
 
 ChartAxis FitAxis(std::string title, std::span<const double> values, bool includeZero) {
+    // The checked operations let infinite operands through, and no range holds them.
+    for (double value : values) {
+        if (std::isnan(value)) {
+            throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
+        }
+        if (std::isinf(value)) {
+            throw ArithmeticError(ArithmeticError::Kind::Overflow);
+        }
+    }
     double lo = includeZero ? 0.0 : values.front();
     double hi = lo;
     for (double value : values) {

@@ -18,7 +18,8 @@ struct ChartAxis {
 };
 
 // The axis for the values given; with includeZero the range also holds 0. Throws the overflow
-// fault when the values are too large for a range to be formed.
+// fault when the values are infinite or too large for a range to be formed, the invalid operation
+// for a value that is not a number.
 ChartAxis FitAxis(std::string title, std::span<const double> values, bool includeZero);
 
 }  // namespace circuits

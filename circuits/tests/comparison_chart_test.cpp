@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -287,6 +289,55 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FitAxisFaults, ValuesTooLargeForARangeAreTheOverflowFault) {
     const std::vector<double> values = {-1e308, 1e308};
     EXPECT_THROW(circuits::FitAxis("t", values, false), circuits::ArithmeticError);
+}
+
+struct UnboundedCase {
+    const char* name;
+    std::vector<double> values;
+    circuits::ArithmeticError::Kind kind;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnboundedCase& c) {
+    return out << c.name;
+}
+
+class FitAxisUnbounded : public testing::TestWithParam<UnboundedCase> {};
+
+// An infinite result of a calculation ("1e400" is read as infinity) leaves no range to draw.
+TEST_P(FitAxisUnbounded, IsTheFaultOfItsValue) {
+    const UnboundedCase& c = GetParam();
+    for (bool includeZero : {false, true}) {
+        try {
+            circuits::FitAxis("t", c.values, includeZero);
+            ADD_FAILURE() << "no fault, includeZero " << includeZero;
+        } catch (const circuits::ArithmeticError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.what();
+        }
+    }
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FitAxisUnbounded,
+    testing::Values(
+        UnboundedCase{"Infinite", {20, kInfinity}, circuits::ArithmeticError::Kind::Overflow},
+        UnboundedCase{
+            "AllInfinite", {kInfinity, kInfinity}, circuits::ArithmeticError::Kind::Overflow},
+        UnboundedCase{
+            "NegativeInfinite", {-kInfinity, 5}, circuits::ArithmeticError::Kind::Overflow},
+        UnboundedCase{"NotANumber",
+                      {1, std::numeric_limits<double>::quiet_NaN()},
+                      circuits::ArithmeticError::Kind::InvalidOperation}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A calculation with an infinite given value shows infinite results; its chart is the fault the
+// window reports, not a picture of no range.
+TEST(ComparisonChart, InfiniteResultsAreAFault) {
+    const ComparedProblem reverse = Problem(3, 2, "Si", kInfinity, 1000);
+    EXPECT_THROW(circuits::ChartModels(reverse), circuits::ArithmeticError);
+    const ComparedProblem zener = ZenerProblem(23, kInfinity, 17, 2.7, 1.3);
+    EXPECT_THROW(circuits::ChartModels(zener), circuits::ArithmeticError);
 }
 
 }  // namespace
