@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "circuits/exercise.h"
+#include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
 #include "circuits/random_draw.h"
 #include "circuits/result_sheet.h"
@@ -85,7 +86,7 @@ std::string SettingsSummary(const WorksheetSettings& settings) {
     for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
         if (settings.circuits[static_cast<std::size_t>(circuit)]) {
             text += separator;
-            text += static_cast<char>('0' + circuit);
+            text += ValueToText(circuit);
             separator = ", ";
         }
     }
