@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QWidget>
 
+#include "circuits/arithmetic.h"
 #include "circuits/compared_problem.h"
 #include "circuits/comparison_chart.h"
 #include "circuits/model_comparison.h"
@@ -63,13 +64,21 @@ void TfDiodes::mStudyCompareClick() {
     });
 }
 
-// The core's data is formed first, so an arithmetic fault leaves the window as it was.
+// The core's data is formed first. Given values whose comparison overflows (a source near the
+// largest number) have none to show: the window must not go on showing the problem before, so
+// it says there is nothing to compare, the item goes, and the report says why.
 void TfDiodes::showComparison() {
     const circuits::ComparedProblem problem{solvedProblem->circuit, solvedProblem->model,
                                             solvedProblem->diode, solvedProblem->values};
-    const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
-    const circuits::ComparisonChart chart = circuits::ChartModels(problem);
-    fCompare->ShowComparison(table, chart);
+    try {
+        const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
+        const circuits::ComparisonChart chart = circuits::ChartModels(problem);
+        fCompare->ShowComparison(table, chart);
+    } catch (const circuits::ArithmeticError&) {
+        mStudyCompare->setEnabled(false);
+        fCompare->ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{});
+        throw;
+    }
 }
 
 // An open window follows the problem on screen; while there is none to compare it shows only why,

@@ -70,11 +70,12 @@ void TfDiodes::imEvalClick() {
 void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
     solvedProblem = std::move(problem);
     mStudySolution->setEnabled(solvedProblem.has_value());
-    followComparison();
-    // An open window follows; a hidden one gets its page when it is opened again.
+    // An open window follows; a hidden one gets its page when it is opened again. The solution
+    // first, so that a comparison that fails cannot leave it on the problem before.
     if (fSolution.isVisible()) {
         fSolution.ShowSolution(solvedProblem, runScore);
     }
+    followComparison();
 }
 
 void TfDiodes::clearStudyFeedback() {

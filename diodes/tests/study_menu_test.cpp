@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTextBrowser>
 
 #include <QFile>
 #include "circuits/model_comparison.h"
@@ -115,6 +116,29 @@ TEST_F(StudyMenuTest, FailedCheckTakesTheComparisonAway) {
     calculate("5", "470");
     EXPECT_TRUE(item()->isEnabled());
     expectShows(Problem(1, 2, "Si", 5, 470));
+}
+
+// The results of these given values fit a double, those of the comparison do not: the open
+// windows must not stay on the problem before, and the item goes once it has nothing to show.
+TEST_F(StudyMenuTest, ComparisonThatOverflowsShowsNothingOfTheProblemBefore) {
+    calculate("10", "1000");
+    ASSERT_TRUE(chooseCompare());
+    ASSERT_TRUE(ClickMenuItem(window.mMenu, window.mStudySolution));
+    layOut("calc", 2, 2, "Si");
+    typeAll({{"edVS", "1e306"}, {"edR1", "1000"}, {"edR2", "1000"}});
+    ExpectModal report(QStringLiteral("Error"), PressButton(QMessageBox::Ok));
+    pressAction();
+    ASSERT_TRUE(report.ran());
+    EXPECT_FALSE(box("edID")->text().isEmpty());
+    EXPECT_FALSE(item()->isEnabled());
+    expectNothingShown(0);
+    const auto* solution = window.fSolution.findChild<QTextBrowser*>(QStringLiteral("edSolution"));
+    ASSERT_NE(solution, nullptr);
+    // The page begins with the problem's title; without a problem, with how to get one.
+    EXPECT_TRUE(solution->toPlainText().startsWith(
+        QStringLiteral("Forward-biased diode circuit (2 resistors)")))
+        << solution->toPlainText().toStdString();
+    window.fSolution.close();
 }
 
 TEST_F(StudyMenuTest, CircuitFiveHasNoComparison) {
