@@ -17,7 +17,7 @@ namespace {
 // The reverse current is a few microamperes: in milliamperes it would not leave the axis.
 constexpr double kMicroAmperesPerAmpere = 1000000;
 
-std::string InForce(const ComparedProblem& problem, int model) {
+std::string InForce(const SolvedProblem& problem, int model) {
     return model == problem.model ? " (in force)" : "";
 }
 
@@ -73,7 +73,7 @@ std::string PointLabel(const std::string& name, ChartPoint at, std::string_view 
     return name + ": " + ResultToText(at.x) + " V, " + ResultToText(at.y) + " " + std::string(unit);
 }
 
-ChartMarker OperatingPoint(const ComparedProblem& problem, int model, const std::string& name,
+ChartMarker OperatingPoint(const SolvedProblem& problem, int model, const std::string& name,
                            ChartPoint at, std::string_view unit) {
     return {
         "Operating point, " + std::string(aModelNames[static_cast<std::size_t>(model)]) + " model",
@@ -115,7 +115,7 @@ const SheetEntry& DiodeCurrentEntry(int circuit) {
 }
 
 // Circuits 1 and 2: the forward side.
-ComparisonChart ForwardChart(const ComparedProblem& problem) {
+ComparisonChart ForwardChart(const SolvedProblem& problem) {
     const SheetEntry& current = DiodeCurrentEntry(problem.circuit);
     const TCircuitValues& given = problem.values;
     const double RDyn = CompleteModelValue(problem).value;
@@ -167,7 +167,7 @@ ComparisonChart ForwardChart(const ComparedProblem& problem) {
 
 // Circuit 3: the reverse side, with the diode voltage and current counted in the reverse
 // direction as the solver gives them.
-ComparisonChart ReverseChart(const ComparedProblem& problem) {
+ComparisonChart ReverseChart(const SolvedProblem& problem) {
     ComparisonChart chart;
     chart.title = "The reverse side: characteristics and the circuit's load line";
     for (int model : kModels) {
@@ -198,7 +198,7 @@ ComparisonChart ReverseChart(const ComparedProblem& problem) {
 }
 
 // Circuit 4: every current is a straight line in VS, so its two ends make the line.
-ComparisonChart ZenerChart(const ComparedProblem& problem) {
+ComparisonChart ZenerChart(const SolvedProblem& problem) {
     const TCircuitValues v = SolveUnder(problem, problem.model);
     const std::string VS1 = WithSubscript("VS1", '1');
     const std::string VS2 = WithSubscript("VS2", '2');
@@ -233,7 +233,7 @@ ComparisonChart ZenerChart(const ComparedProblem& problem) {
 
 }  // namespace
 
-ComparisonChart ChartModels(const ComparedProblem& problem) {
+ComparisonChart ChartModels(const SolvedProblem& problem) {
     switch (problem.circuit) {
         case 3:
             return ReverseChart(problem);

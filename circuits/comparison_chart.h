@@ -48,6 +48,6 @@ struct ComparisonChart {
 };
 
 // Only for a circuit with HasModelComparison.
-ComparisonChart ChartModels(const ComparedProblem& problem);
+ComparisonChart ChartModels(const SolvedProblem& problem);
 
 }  // namespace circuits

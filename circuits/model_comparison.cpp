@@ -15,12 +15,12 @@ namespace circuits {
 namespace {
 
 // What the complete model's value is and where it came from.
-std::string CompleteValueSource(const ComparedProblem& problem) {
+std::string CompleteValueSource(const SolvedProblem& problem) {
     return CompleteValueText(problem) +
            (CompleteModelValue(problem).typical ? " (typical)" : " (given)");
 }
 
-std::string ModelHeader(const ComparedProblem& problem, int model) {
+std::string ModelHeader(const SolvedProblem& problem, int model) {
     std::string header = ModelCaption(model);
     if (model == problem.model) {
         header += " (in force)";
@@ -44,7 +44,7 @@ std::string RowHeader(int circuit, const SheetEntry& entry) {
     return quantity + " (" + std::string(entry.unit) + ")";
 }
 
-TCircuitValues ExactCircuit2(const ComparedProblem& problem) {
+TCircuitValues ExactCircuit2(const SolvedProblem& problem) {
     const TCircuitValues& v = problem.values;
     const auto exact =
         SolveCircuit2Exact(v.rVS, v.rR1, v.rR2, ForwardVoltage(kModelComplete, problem.diode),
@@ -67,7 +67,7 @@ std::string RuleOfThumb() {
 }
 
 // Circuits 1 and 2: the forward current under the ideal model against the practical one.
-std::string ForwardNote(const ComparedProblem& problem, const TCircuitValues& ideal,
+std::string ForwardNote(const SolvedProblem& problem, const TCircuitValues& ideal,
                         const TCircuitValues& practical) {
     const double ratio = Div(ForwardVoltage(kModelPractical, problem.diode), problem.values.rVS);
     std::string error;
@@ -97,7 +97,7 @@ std::string ReverseNote(const TCircuitValues& ideal, const TCircuitValues& compl
            ResultToText(drop) + " mV.";
 }
 
-ComparisonTable DiodeTable(const ComparedProblem& problem) {
+ComparisonTable DiodeTable(const SolvedProblem& problem) {
     ComparisonTable table;
     std::vector<TCircuitValues> columns;
     for (int model : kModels) {
@@ -122,7 +122,7 @@ ComparisonTable DiodeTable(const ComparedProblem& problem) {
 }
 
 // Circuit 4: the values at both ends of the source range, in the main window's units (V, A, W).
-ComparisonTable ZenerTable(const ComparedProblem& problem) {
+ComparisonTable ZenerTable(const SolvedProblem& problem) {
     const TCircuitValues v = SolveUnder(problem, problem.model);
     ComparisonTable table;
     table.columnHeaders = {WithSubscript("VS = VS1", '1'), WithSubscript("VS = VS2", '2')};
@@ -158,7 +158,7 @@ ComparisonTable NothingToCompare(int circuit) {
     return table;
 }
 
-ComparisonTable CompareModelsInTable(const ComparedProblem& problem) {
+ComparisonTable CompareModelsInTable(const SolvedProblem& problem) {
     return problem.circuit == 4 ? ZenerTable(problem) : DiodeTable(problem);
 }
 

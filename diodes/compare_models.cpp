@@ -40,7 +40,7 @@ CompareWindow* CreateCompareWindow(QWidget* parent) {
     return create(parent);
 }
 
-bool Comparable(const std::optional<SolvedProblem>& problem) {
+bool Comparable(const std::optional<circuits::SolvedProblem>& problem) {
     return problem && circuits::HasModelComparison(problem->circuit);
 }
 
@@ -68,8 +68,7 @@ void TfDiodes::mStudyCompareClick() {
 // largest number) have none to show: the window must not go on showing the problem before, so
 // it says there is nothing to compare, the item goes, and the report says why.
 void TfDiodes::showComparison() {
-    const circuits::ComparedProblem problem{solvedProblem->circuit, solvedProblem->model,
-                                            solvedProblem->diode, solvedProblem->values};
+    const circuits::SolvedProblem& problem = *solvedProblem;
     try {
         const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
         const circuits::ComparisonChart chart = circuits::ChartModels(problem);

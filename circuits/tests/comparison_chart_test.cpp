@@ -22,9 +22,9 @@ using circuits::ChartAxis;
 using circuits::ChartMarker;
 using circuits::ChartPoint;
 using circuits::ChartSeries;
-using circuits::ComparedProblem;
 using circuits::ComparisonChart;
 using circuits::SeriesRole;
+using circuits::SolvedProblem;
 
 constexpr double kOnLine = 1e-9;
 
@@ -72,7 +72,7 @@ const ChartSeries& LoadLine(const ComparisonChart& chart) {
 
 // Where the solver (or, for circuit 2's complete model, the exact solution) puts the model's
 // operating point, in volts and the axis' current unit.
-ChartPoint ExpectedOperatingPoint(const ComparedProblem& p, int model) {
+ChartPoint ExpectedOperatingPoint(const SolvedProblem& p, int model) {
     const double scale = p.circuit == 3 ? 1e6 : 1e3;
     if (p.circuit == 2 && model == circuits::kModelComplete) {
         const auto exact = circuits::SolveCircuit2Exact(p.values.rVS, p.values.rR1, p.values.rR2,
@@ -88,7 +88,7 @@ ChartPoint ExpectedOperatingPoint(const ComparedProblem& p, int model) {
 
 class DiodeChart : public testing::TestWithParam<ComparedCase> {
   protected:
-    const ComparedProblem& problem() const { return GetParam().problem; }
+    const SolvedProblem& problem() const { return GetParam().problem; }
     ComparisonChart chart = circuits::ChartModels(GetParam().problem);
 };
 
@@ -213,7 +213,7 @@ TEST(ComparisonChart, LabelsGiveTheValuesAndCoincidingPointsShareOne) {
 
 TEST(ComparisonChart, ZenerCurrentsOverTheSourceRange) {
     // The model plays no part in circuit 4.
-    ComparedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
+    SolvedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
     p.model = circuits::kModelComplete;
     circuits::TCircuitValues v = p.values;
     circuits::CalcCircuit(4, 2, "", v);
@@ -334,9 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A calculation with an infinite given value shows infinite results; its chart is the fault the
 // window reports, not a picture of no range.
 TEST(ComparisonChart, InfiniteResultsAreAFault) {
-    const ComparedProblem reverse = Problem(3, 2, "Si", kInfinity, 1000);
+    const SolvedProblem reverse = Problem(3, 2, "Si", kInfinity, 1000);
     EXPECT_THROW(circuits::ChartModels(reverse), circuits::ArithmeticError);
-    const ComparedProblem zener = ZenerProblem(23, kInfinity, 17, 2.7, 1.3);
+    const SolvedProblem zener = ZenerProblem(23, kInfinity, 17, 2.7, 1.3);
     EXPECT_THROW(circuits::ChartModels(zener), circuits::ArithmeticError);
 }
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-using circuits::ComparedProblem;
+using circuits::SolvedProblem;
 using circuits::TCircuitValues;
 
 // The solver's own values for the problem under a model, with the complete model's value the
 // comparison must use.
-TCircuitValues SolvedDirectly(const ComparedProblem& p, int model) {
+TCircuitValues SolvedDirectly(const SolvedProblem& p, int model) {
     TCircuitValues v = p.values;
     v.rRDyn = p.circuit == 3 ? v.rRDyn : ExpectedCompleteValue(p);
     v.rIRev = p.circuit == 3 ? ExpectedCompleteValue(p) : v.rIRev;
@@ -32,7 +32,7 @@ std::string AsShown(const circuits::SheetEntry& entry, const TCircuitValues& v) 
 class DiodeTable : public testing::TestWithParam<ComparedCase> {};
 
 TEST_P(DiodeTable, EveryCellIsTheSolversValueAsTheMainWindowShowsIt) {
-    const ComparedProblem& p = GetParam().problem;
+    const SolvedProblem& p = GetParam().problem;
     const auto table = circuits::CompareModelsInTable(p);
     const auto sheet = circuits::ResultSheet(p.circuit);
     ASSERT_EQ(table.cells.size(), sheet.size());
@@ -48,7 +48,7 @@ TEST_P(DiodeTable, EveryCellIsTheSolversValueAsTheMainWindowShowsIt) {
 }
 
 TEST_P(DiodeTable, MarksTheModelInForceAndNamesTheCompleteModelsValue) {
-    const ComparedProblem& p = GetParam().problem;
+    const SolvedProblem& p = GetParam().problem;
     const auto table = circuits::CompareModelsInTable(p);
     EXPECT_EQ(table.inForceColumn, p.model - 1);
     for (std::size_t column = 0; column < table.columnHeaders.size(); ++column) {
@@ -63,7 +63,7 @@ TEST_P(DiodeTable, MarksTheModelInForceAndNamesTheCompleteModelsValue) {
 }
 
 TEST_P(DiodeTable, RowsAreTheResultsInTheMainWindowsUnits) {
-    const ComparedProblem& p = GetParam().problem;
+    const SolvedProblem& p = GetParam().problem;
     const std::vector<std::string> expected =
         p.circuit == 2 ? std::vector<std::string>{"VD (V)", "VR₁ (V)", "ID (mA)", "IR₁ (mA)"}
                        : std::vector<std::string>{"VD (V)", "VR (V)", "ID (mA)", "IR (mA)"};
@@ -80,7 +80,7 @@ TEST(ModelComparisonTable, TheveninColumnIsTheExactSolution) {
             continue;
         }
         SCOPED_TRACE(c.name);
-        const ComparedProblem& p = c.problem;
+        const SolvedProblem& p = c.problem;
         const auto exact = circuits::SolveCircuit2Exact(
             p.values.rVS, p.values.rR1, p.values.rR2,
             circuits::ForwardVoltage(circuits::kModelComplete, p.diode), ExpectedCompleteValue(p));
@@ -105,7 +105,7 @@ TEST(ModelComparisonTable, TwoPassAndExactValuesDifferWhereTheyShould) {
 
 struct NoteCase {
     const char* name;
-    ComparedProblem problem;
+    SolvedProblem problem;
     const char* decimal;
     const char* note;
 };
@@ -172,7 +172,7 @@ TEST(ModelComparisonTable, ZenerCircuitAtBothEndsOfTheSourceRange) {
 
 // The circuit-4 cells at VS2 are the solver's results as the main window shows them.
 TEST(ModelComparisonTable, ZenerCellsAreTheSolversValues) {
-    const ComparedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
+    const SolvedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
     TCircuitValues v = p.values;
     circuits::CalcCircuit(4, 2, "", v);
     const auto table = circuits::CompareModelsInTable(p);

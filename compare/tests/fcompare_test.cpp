@@ -39,7 +39,7 @@ QString Text(const std::string& text) {
 
 struct WindowCase {
     const char* name;
-    circuits::ComparedProblem problem;
+    circuits::SolvedProblem problem;
 };
 
 std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
@@ -67,7 +67,7 @@ class CompareWindowTest : public testing::Test {
     QChart* chart() { return window.chCompare->chart(); }
 
     // As the main window does: the core's comparison of the problem, drawn.
-    void showComparison(const circuits::ComparedProblem& problem) {
+    void showComparison(const circuits::SolvedProblem& problem) {
         window.ShowComparison(circuits::CompareModelsInTable(problem),
                               circuits::ChartModels(problem));
     }

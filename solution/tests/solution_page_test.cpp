@@ -35,8 +35,9 @@ class TypedBoxes : public circuits::WindowAccess {
 
 // Circuit 1, 10 V, 1 kΩ, silicon, practical: VD 0.7 V, VR 9.3 V, ID = IR = 9.3 mA; answered with
 // the texts given, if any.
-SolvedProblem Circuit1(std::optional<std::map<std::string, std::string>> typed = std::nullopt) {
-    SolvedProblem problem{
+circuits::SolvedProblem Circuit1(
+    std::optional<std::map<std::string, std::string>> typed = std::nullopt) {
+    circuits::SolvedProblem problem{
         1, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::nullopt};
     problem.values.rVS = 10;
     problem.values.rR1 = 1000;
@@ -48,7 +49,8 @@ SolvedProblem Circuit1(std::optional<std::map<std::string, std::string>> typed =
     return problem;
 }
 
-QString PlainPage(const std::optional<SolvedProblem>& problem, const circuits::RunScore& score) {
+QString PlainPage(const std::optional<circuits::SolvedProblem>& problem,
+                  const circuits::RunScore& score) {
     QTextDocument document;
     document.setHtml(SolutionPageHtml(problem, score));
     return document.toPlainText();
@@ -110,7 +112,7 @@ TEST(SolutionPageTest, AWrongAnswerThatMatchesNoSlipNamesNone) {
 // The notes follow the steps: the exact solution beside the two passes of circuit 2 under the
 // complete model, and the breakdown of circuit 5.
 TEST(SolutionPageTest, NotesFollowTheSteps) {
-    SolvedProblem twoPasses{
+    circuits::SolvedProblem twoPasses{
         2, circuits::kModelComplete, std::string(circuits::kSilicon), {}, std::nullopt};
     twoPasses.values.rVS = 10;
     twoPasses.values.rR1 = 1000;
@@ -123,14 +125,19 @@ TEST(SolutionPageTest, NotesFollowTheSteps) {
     EXPECT_GT(exact.indexOf("Two passes\nExact\nDifference\nRelative\n", notes), notes)
         << exact.toStdString();
 
-    SolvedProblem breakdown{
+    circuits::SolvedProblem breakdown{
         5, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::nullopt};
     breakdown.values.rVS = 100;
     breakdown.values.rPIV = 50;
     breakdown.values.rID = 0.5;
     circuits::CalcCircuit(5, breakdown.model, breakdown.diode, breakdown.values);
     const QString page = PlainPage(breakdown, {});
-    EXPECT_TRUE(page.contains("Notes\nThe diode is taken to conduct in breakdown, at VD = PIV = "))
+    // The assumption before the steps, what the least resistance means after them.
+    const auto assumption =
+        page.indexOf("Assumption: the diode conducts in breakdown, at VD = PIV = ");
+    ASSERT_GT(assumption, page.indexOf("Solution\n")) << page.toStdString();
+    EXPECT_GT(page.indexOf("Notes\nR is the least resistance that keeps the current at IMax = "),
+              page.indexOf("Minimum resistance: R = VR / IMax = ", assumption))
         << page.toStdString();
     // The model plays no part in circuit 5.
     EXPECT_FALSE(page.contains("diode model")) << page.toStdString();
@@ -151,6 +158,10 @@ TEST(SolutionPageTest, WithoutAProblemNoResultIsShownOnlyTheScore) {
         << page.toStdString();
     EXPECT_FALSE(page.contains("Solution\n")) << page.toStdString();
     EXPECT_TRUE(page.contains("3 exercises answered, 2 of them right.")) << page.toStdString();
+    circuits::RunScore one;
+    circuits::BeginExercise(one);
+    circuits::CountVerdict(one, 1, false);
+    EXPECT_TRUE(PlainPage(std::nullopt, one).contains("1 exercise answered, 0 of them right."));
     // Per circuit, in the order of the menus: answered, then right.
     EXPECT_TRUE(page.contains("Forward-biased diode circuit (2 resistors)\n1\n1\n"))
         << page.toStdString();
