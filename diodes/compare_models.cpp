@@ -72,10 +72,13 @@ void TfDiodes::showComparison() {
     try {
         const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
         const circuits::ComparisonChart chart = circuits::ChartModels(problem);
-        fCompare->ShowComparison(table, chart);
+        const circuits::ComparisonChart whole =
+            circuits::ChartModels(problem, circuits::ChartRange::WholeLoadLine);
+        fCompare->ShowComparison(table, chart, whole);
     } catch (const circuits::ArithmeticError&) {
         mStudyCompare->setEnabled(false);
-        fCompare->ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{});
+        fCompare->ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{},
+                                 circuits::ComparisonChart{});
         throw;
     }
 }
@@ -95,6 +98,6 @@ void TfDiodes::followComparison() {
     } else {
         fCompare->ShowComparison(
             circuits::NothingToCompare(solvedProblem ? solvedProblem->circuit : 0),
-            circuits::ComparisonChart{});
+            circuits::ComparisonChart{}, circuits::ComparisonChart{});
     }
 }
