@@ -335,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, RefusedPicture,
     testing::Values(RefusalCase{"MissingFolder", "missing/chart.png", "No such file"},
                     RefusalCase{"FileWhereAFolderShouldBe", "plain/chart.svg", "directory"},
-                    RefusalCase{"FolderWhereThePictureShouldBe", "taken.png", ""}),
+                    RefusalCase{"FolderWhereThePictureShouldBe", "taken.png",
+                                "It is a directory, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The picture is of what the window shows: with nothing to compare there is none to save.
