@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SeedOutput {
     const char* name;
     const char* redirection;  // of the shell that starts the program
-    QString reason;
+    QString (*reason)();      // asked when the test runs, in the language of the run
 };
 
 class SeedNotPrinted : public WorksheetCommand, public testing::WithParamInterface<SeedOutput> {};
@@ -405,7 +406,7 @@ TEST_P(SeedNotPrinted, ExitsOneWithTheReason) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QStringLiteral("quorvane: The sheet \"%1\" was written, but its seed could "
                                       "not be printed: %2\n")
-                           .arg(sheet, GetParam().reason));
+                           .arg(sheet, GetParam().reason()));
     EXPECT_TRUE(IsReadablePdf(sheet));
     const QStringList pages = PdfPages(sheet);
     ASSERT_FALSE(pages.isEmpty());
@@ -415,8 +416,11 @@ TEST_P(SeedNotPrinted, ExitsOneWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, SeedNotPrinted,
-    testing::Values(SeedOutput{"Full", ">/dev/full", QStringLiteral("No space left on device")},
-                    SeedOutput{"Closed", ">&-", QStringLiteral("Bad file descriptor")}),
+    // Qt says the common reasons in English whatever the language, the others as the C library
+    // says them.
+    testing::Values(
+        SeedOutput{"Full", ">/dev/full", [] { return QStringLiteral("No space left on device"); }},
+        SeedOutput{"Closed", ">&-", [] { return QString::fromLocal8Bit(std::strerror(EBADF)); }}),
     test_support::RowName());
 
 mode_t LinkMode(const QByteArray& name) {
