@@ -213,16 +213,25 @@ struct Pending {
     bool replaced = false;
 };
 
-void RemoveTemporaries(const std::vector<Pending>& pending) {
-    for (const Pending& file : pending) {
-        if (!file.temporary.isEmpty() && !file.replaced) {
-            ::unlink(file.temporary.constData());
-        }
-        if (!file.kept.isEmpty()) {
-            ::unlink(file.kept.constData());
+// The files of a group on their way; whatever is left of them when the write ends, also by an
+// exception from a writer, goes.
+struct PendingFiles {
+    explicit PendingFiles(std::size_t count) : files(count) {}
+    ~PendingFiles() {
+        for (const Pending& file : files) {
+            if (!file.temporary.isEmpty() && !file.replaced) {
+                ::unlink(file.temporary.constData());
+            }
+            if (!file.kept.isEmpty()) {
+                ::unlink(file.kept.constData());
+            }
         }
     }
-}
+    PendingFiles(const PendingFiles&) = delete;
+    PendingFiles& operator=(const PendingFiles&) = delete;
+
+    std::vector<Pending> files;
+};
 
 // The temporary file of a file of the group, with its contents, flushed and synced.
 FileWrite WriteTemporary(const FileToWrite& file, Pending& pending) {
@@ -344,7 +353,8 @@ FileWrite ReplaceTargets(const std::vector<FileToWrite>& files, std::vector<Pend
 }  // namespace
 
 FileWrite WriteFiles(const std::vector<FileToWrite>& files) {
-    std::vector<Pending> pending(files.size());
+    PendingFiles group(files.size());
+    std::vector<Pending>& pending = group.files;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (const QString reason = FindTarget(files[i].fileName, pending[i].target);
             !reason.isEmpty()) {
@@ -364,7 +374,6 @@ FileWrite WriteFiles(const std::vector<FileToWrite>& files) {
     if (result.outcome == Outcome::Written) {
         result = ReplaceTargets(files, pending);
     }
-    RemoveTemporaries(pending);
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+#include <stdexcept>
 
 #include "shell/whole_files.h"
 #include "tests/support/qstring_printer.h"
@@ -180,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
         GroupFailure{"TargetCannotBeReplaced", Immutable, QStringLiteral("Operation not permitted"),
                      Outcome::Failed, true, true}),
     test_support::RowName());
+
+// A writer that throws (a picture that cannot be read in the middle of a sheet) takes its
+// temporary file and those of the files before it along.
+TEST(WholeFiles, WriterThatThrowsLeavesNothingBehind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString old = dir.filePath(QStringLiteral("sheet.pdf"));
+    Put(old, "last year's sheet");
+    const FileContents throwing = [](QIODevice& device) -> FileWrite {
+        device.write("half a page");
+        throw std::runtime_error("Unable to open file \"d1.jpg\"");
+    };
+    EXPECT_THROW(quorvane::WriteFiles({{old, Bytes("this year's sheet")},
+                                       {dir.filePath(QStringLiteral("key.pdf")), throwing}}),
+                 std::runtime_error);
+    EXPECT_EQ(FileBytes(old), "last year's sheet");
+    EXPECT_EQ(Listing(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
+}
 
 // Free space swept through the size of the group: at every step both files are new and whole, or
 // neither changed and the reason is the system's.
