@@ -243,11 +243,19 @@ FileWrite WriteTemporary(const FileToWrite& file, Pending& pending) {
     }
     TemporaryFile device(descriptor);
     const struct stat& old = pending.target.status;
+    // Only what differs is changed: a file system without owners and modes of its own (FAT)
+    // refuses any change, even to what it shows already.
+    struct stat created {};
     if (pending.target.exists) {
-        if (::geteuid() == 0 && ::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        if (::fstat(descriptor, &created) != 0) {
             return {Outcome::Failed, SystemReason(errno), file.fileName};
         }
-        if (::fchmod(descriptor, old.st_mode & 07777) != 0) {
+        if (::geteuid() == 0 && (created.st_uid != old.st_uid || created.st_gid != old.st_gid) &&
+            ::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+            return {Outcome::Failed, SystemReason(errno), file.fileName};
+        }
+        if ((created.st_mode & 07777) != (old.st_mode & 07777) &&
+            ::fchmod(descriptor, old.st_mode & 07777) != 0) {
             return {Outcome::Failed, SystemReason(errno), file.fileName};
         }
     }

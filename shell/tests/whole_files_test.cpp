@@ -78,6 +78,28 @@ TEST(WholeFiles, GroupReplacesAndCreatesItsFilesKeepingPermissions) {
               (QStringList{QStringLiteral("key.pdf"), QStringLiteral("sheet.pdf")}));
 }
 
+// Root replacing a pupil's file leaves it the pupil's.
+TEST(WholeFiles, FileReplacedByRootKeepsItsOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    Put(sheet, "last year's sheet");
+    const QByteArray path = QFile::encodeName(sheet);
+    ASSERT_EQ(::chown(path.constData(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0664), 0);
+    const FileWrite written = quorvane::WriteFile(sheet, Bytes("this year's sheet"));
+    EXPECT_EQ(written.outcome, Outcome::Written) << written.reason.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321U);
+    EXPECT_EQ(status.st_gid, 4322U);
+    EXPECT_EQ(status.st_mode, S_IFREG | 0664);
+    EXPECT_EQ(FileBytes(sheet), "this year's sheet");
+}
+
 // A group of three: an existing file, a new one, and the third, which fails in the row's way.
 struct GroupFailure {
     const char* name;
