@@ -114,6 +114,8 @@ void TfCompare::ShowComparison(const circuits::ComparisonTable& table,
     // Circuit 4 has no load line to widen to; the box keeps its state for the next problem.
     cbCompareWholeLine->setEnabled(circuits::HasLoadLine(chart));
     drawChart();
+    // Only what the window shows can be saved: with nothing to compare the chart is blank.
+    btSavePicture->setEnabled(!chart.series.empty());
 }
 
 void TfCompare::drawChart() {
