@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "circuits/answer_review.h"
+#include "circuits/solution.h"
+#include "circuits/solution_lines.h"
 #include "circuits/solver.h"
 #include "circuits/window_access.h"
 #include "tests/support/qstring_printer.h"
@@ -67,6 +70,52 @@ TEST(SolutionPageTest, CalculationShowsTheStepsWithTheShownResultsAndNoAnswers) 
     }
     EXPECT_FALSE(page.contains("Your answers")) << page.toStdString();
     EXPECT_TRUE(page.contains("0 exercises answered, 0 of them right.")) << page.toStdString();
+}
+
+circuits::SolvedProblem Calculated(int circuit, int model, double VS, double R1, double R2,
+                                   double complete) {
+    circuits::SolvedProblem problem{
+        circuit, model, std::string(circuits::kSilicon), {}, std::nullopt};
+    problem.values.rVS = VS;
+    problem.values.rR1 = R1;
+    problem.values.rR2 = R2;
+    (circuit == 3 ? problem.values.rIRev : problem.values.rRDyn) = complete;
+    circuits::CalcCircuit(circuit, model, problem.diode, problem.values);
+    return problem;
+}
+
+// The window says what the worksheet's solution says, line for line (the exact solution's
+// deviations are a table here), with the digits of the symbols set lower as real subscripts.
+TEST(SolutionPageTest, SaysWhatTheWorksheetsSolutionSays) {
+    const circuits::SolvedProblem problems[] = {
+        Calculated(3, circuits::kModelIdeal, 10, 1000, 0, 0),
+        Calculated(1, circuits::kModelPractical, 0.5, 100, 0, 0),
+        Calculated(2, circuits::kModelComplete, 1, 1000, 1000, 10),
+        Calculated(2, circuits::kModelPractical, 1, 1000, 1000, 0),
+    };
+    for (const circuits::SolvedProblem& p : problems) {
+        const QString page = PlainPage(p, {});
+        const auto lines =
+            circuits::SolutionLines(circuits::BuildSolution(p.circuit, p.model, p.diode, p.values));
+        ASSERT_FALSE(lines.empty());
+        qsizetype from = 0;
+        for (const std::string& line : lines) {
+            QString expected = QString::fromStdString(line);
+            expected.replace(QStringLiteral("₁"), QStringLiteral("1"))
+                .replace(QStringLiteral("₂"), QStringLiteral("2"));
+            if (expected.contains(QStringLiteral(" here, "))) {
+                continue;
+            }
+            const qsizetype at = page.indexOf(expected, from);
+            EXPECT_GE(at, from) << expected.toStdString() << "\n" << page.toStdString();
+            from = std::max(from, at);
+        }
+        // The check of the assumption is the solution's last word, before the score.
+        EXPECT_LT(page.indexOf(QString::fromStdString(lines.back())),
+                  page.indexOf(QStringLiteral("Score of this run")));
+    }
+    const QString html = SolutionPageHtml(problems[0], {});
+    EXPECT_TRUE(html.contains("(shown as <b>0.000&nbsp;mA</b>)")) << html.toStdString();
 }
 
 TEST(SolutionPageTest, SymbolsAreSetWithRealSubscripts) {
