@@ -430,11 +430,16 @@ Tokens SymbolIs(int circuit, std::string_view name, const Token& number) {
 
 // Circuits 1 and 2 assume that the diode conducts; the sign of ID says whether it does. Where it
 // does not, the boxes keep the model's values, and the note gives what the circuit really does.
-SolutionNote ConductionCheck(int circuit, const Knowns& k, const TCircuitValues& values,
+SolutionNote ConductionCheck(int circuit, int model, const Knowns& k, const TCircuitValues& values,
                              bool theveninStepGiven) {
     SolutionNote note;
     const double ID = values.rID;
-    if (!Less(ID, 0)) {
+    // The two passes of circuit 2's complete model can give a positive ID where the diode sees
+    // less than VF: the exact solution decides, as it does for every other model.
+    // Only a comparison: plain arithmetic, where an overflow to infinity compares as it should.
+    const double seen = k.VS.value / (k.R1.value + k.R2.value) * k.R2.value;
+    const bool exactlyOff = circuit == 2 && !IsSimpleModel(model) && seen < k.VF.value;
+    if (!Less(ID, 0) && !exactlyOff) {
         note.kind = NoteKind::DiodeConducts;
         note.text = ID == 0
                         ? Words(
@@ -445,12 +450,24 @@ SolutionNote ConductionCheck(int circuit, const Knowns& k, const TCircuitValues&
         return note;
     }
     note.kind = NoteKind::DiodeIsOff;
-    note.text = Joined({
-        Words("{ID} < 0 contradicts the assumption: the diode is off. The model's formula gives "
-              "{ID} = "),
-        {ResultNumber(circuit, "ID", values)},
-        Words(", which the result boxes keep; with the diode off, as it really is:"),
-    });
+    if (Less(ID, 0)) {
+        note.text = Joined({
+            Words("{ID} < 0 contradicts the assumption: the diode is off. The model's formula "
+                  "gives {ID} = "),
+            {ResultNumber(circuit, "ID", values)},
+            Words(", which the result boxes keep; with the diode off, as it really is:"),
+        });
+    } else {
+        note.text = Joined({
+            SymbolIs(circuit, "ID", ResultNumber(circuit, "ID", values)),
+            Words(" > 0 from the two passes, but the diode sees {VTh} = "),
+            {WrittenNumber(seen, "V")},
+            Words(", below {VF} = "),
+            k.VF.numbers,
+            Words(": the exact {ID} < 0 contradicts the assumption, and the diode is off. The "
+                  "result boxes keep the two-pass values; with the diode off, as it really is:"),
+        });
+    }
     StepList s(circuit);
     s.Fix("ID", "diode current with the diode off", "a diode that is off conducts no current");
     Term source = k.VS;
@@ -592,7 +609,7 @@ Solution BuildSolution(int circuit, int model, std::string_view diode,
         const bool theveninStepGiven =
             exactNote && !solution.notes.empty() && !solution.notes.front().steps.empty();
         AddNote(solution.notes, [&] {
-            return std::optional(ConductionCheck(circuit, k, values, theveninStepGiven));
+            return std::optional(ConductionCheck(circuit, model, k, values, theveninStepGiven));
         });
     }
     if (circuit == 3) {

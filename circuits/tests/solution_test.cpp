@@ -257,6 +257,14 @@ const SolutionCase kSolutionCases[] = {
      "Si",
      {{&V::rVS, 500}, {&V::rPIV, 200}, {&V::rID, 3.5}},
      {NoteKind::Breakdown}},
+    // VTh = 28 × 22 / 1022 = 0.603 V is below VF, yet the two passes give ID = +46.23 mA: the
+    // exact solution decides that the diode is off.
+    {"Circuit2CompleteTwoPassesConductButExactlyOff",
+     2,
+     3,
+     "Si",
+     {{&V::rVS, 28}, {&V::rR1, 1000}, {&V::rR2, 22}, {&V::rRDyn, 47}},
+     {NoteKind::ExactSolution, NoteKind::DiodeIsOff}},
 };
 
 SolvedProblem SolvedCase(const SolutionCase& c) {
@@ -467,7 +475,11 @@ void ExpectTheAssumptionChecked(const SolvedProblem& p, const Solution& solution
             thevenin += StepOf(note.steps, "VTh") != nullptr ? 1 : 0;
         }
         EXPECT_EQ(thevenin, 1);
-        EXPECT_EQ(circuits::PlainText(check.text).find("VTh"), std::string::npos);
+        // The check names VTh only after the step that finds it.
+        const bool foundBefore =
+            solution.notes.size() > 1 && StepOf(solution.notes.front().steps, "VTh") != nullptr;
+        EXPECT_TRUE(foundBefore || circuits::PlainText(check.text).find("VTh") == std::string::npos)
+            << circuits::PlainText(check.text);
     }
 }
 
