@@ -44,15 +44,36 @@ constexpr std::array<CaptionRow, 25> kCaptions = {{
     {"IR", 0, "Resistance current IR", 0},
 }};
 
+const CaptionRow* RowOf(int circuit, std::string_view quantity) {
+    for (const CaptionRow& row : kCaptions) {
+        if (row.quantity == quantity && (row.circuit == circuit || row.circuit == 0)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string QuantityCaption(int circuit, std::string_view quantity) {
-    for (const CaptionRow& row : kCaptions) {
-        if (row.quantity == quantity && (row.circuit == circuit || row.circuit == 0)) {
-            return WithSubscript(std::string(row.caption), row.subscript);
+    const CaptionRow* row = RowOf(circuit, quantity);
+    return row != nullptr ? WithSubscript(std::string(row->caption), row->subscript)
+                          : std::string();
+}
+
+std::string QuantitySymbol(int circuit, std::string_view quantity) {
+    const CaptionRow* row = RowOf(circuit, quantity);
+    if (row != nullptr) {
+        // A symbol is the caption's last word when it begins with the quantity's letter: "Diode
+        // voltage VD", not "Breakdown voltage VD" for PIV, nor "(VS=VS1)" or "resistance".
+        const std::string_view caption = row->caption;
+        const std::string_view last = caption.substr(caption.rfind(' ') + 1);
+        if (!last.empty() && last.front() == quantity.front() &&
+            last.find('(') == std::string_view::npos) {
+            return std::string(last);
         }
     }
-    return {};
+    return std::string(quantity);
 }
 
 }  // namespace circuits

@@ -55,7 +55,7 @@ class StudyMenuTest : public MainWindowTest {
     }
 
     // The window shows the core's comparison of this problem, cell for cell.
-    void expectShows(const circuits::ComparedProblem& problem) {
+    void expectShows(const circuits::SolvedProblem& problem) {
         ASSERT_NE(fCompare(), nullptr);
         EXPECT_TRUE(fCompare()->isVisible());
         ASSERT_NE(savePicture(), nullptr);
