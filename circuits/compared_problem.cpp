@@ -16,7 +16,7 @@ bool HasModelComparison(int circuit) {
     return circuit >= 1 && circuit <= 4;
 }
 
-CompleteValue CompleteModelValue(const ComparedProblem& problem) {
+CompleteValue CompleteModelValue(const SolvedProblem& problem) {
     const bool reverse = problem.circuit == 3;
     if (problem.model == kModelComplete) {
         return {reverse ? problem.values.rIRev : problem.values.rRDyn, false};
@@ -24,12 +24,12 @@ CompleteValue CompleteModelValue(const ComparedProblem& problem) {
     return {reverse ? TypicalReverseCurrent() : TypicalDynamicResistance(), true};
 }
 
-std::string CompleteValueText(const ComparedProblem& problem) {
+std::string CompleteValueText(const SolvedProblem& problem) {
     const std::string value = ValueToText(CompleteModelValue(problem).value);
     return problem.circuit == 3 ? "IRev = " + value + " µA" : "RDyn = " + value + " Ω";
 }
 
-TCircuitValues SolveUnder(const ComparedProblem& problem, int model) {
+TCircuitValues SolveUnder(const SolvedProblem& problem, int model) {
     TCircuitValues values = problem.values;
     const CompleteValue complete = CompleteModelValue(problem);
     (problem.circuit == 3 ? values.rIRev : values.rRDyn) = complete.value;

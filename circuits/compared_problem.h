@@ -1,12 +1,13 @@
 #pragma once
-// The problem that the model comparison shows: the circuit, the model in force, the material and
-// the given values of the last successful calculation or answered exercise, and its results under
-// each of the three models for the same given values.
+// What the model comparison reads of a solved problem (the last successful calculation or
+// answered exercise): the complete model's value and the results under each of the three models
+// for the same given values.
 
 #include <array>
 #include <string>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/solved_problem.h"
 
 namespace circuits {
 
@@ -14,13 +15,6 @@ inline constexpr std::array<int, 3> kModels = {kModelIdeal, kModelPractical, kMo
 
 // "Ideal", "Practical", "Complete": the model's name as a caption begins.
 std::string ModelCaption(int model);
-
-struct ComparedProblem {
-    int circuit = 0;
-    int model = 0;  // the model in force
-    std::string diode;
-    TCircuitValues values;  // the given values as validated or drawn
-};
 
 // Circuits 1 to 3 compare the models; circuit 4 shows its regulation. Circuit 5 has nothing of
 // either: its diode blocks at a fixed breakdown voltage whatever the model.
@@ -33,11 +27,11 @@ struct CompleteValue {
     double value = 0;
     bool typical = false;
 };
-CompleteValue CompleteModelValue(const ComparedProblem& problem);
+CompleteValue CompleteModelValue(const SolvedProblem& problem);
 // "RDyn = 8.2 Ω" or "IRev = 1.5 µA".
-std::string CompleteValueText(const ComparedProblem& problem);
+std::string CompleteValueText(const SolvedProblem& problem);
 
 // The given values with the complete model's value, solved under the model.
-TCircuitValues SolveUnder(const ComparedProblem& problem, int model);
+TCircuitValues SolveUnder(const SolvedProblem& problem, int model);
 
 }  // namespace circuits

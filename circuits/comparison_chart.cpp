@@ -17,7 +17,7 @@ namespace {
 // The reverse current is a few microamperes: in milliamperes it would not leave the axis.
 constexpr double kMicroAmperesPerAmpere = 1000000;
 
-std::string InForce(const ComparedProblem& problem, int model) {
+std::string InForce(const SolvedProblem& problem, int model) {
     return model == problem.model ? " (in force)" : "";
 }
 
@@ -43,58 +43,81 @@ std::vector<ChartPoint> LoadLinePoints(const LoadLine& line, double scale, const
     return {start, end};
 }
 
-// A forward characteristic: no current up to VF, then V = VF + I × RDyn (RDyn 0 for the ideal
-// and the practical model). The conducting branch reaches below zero current only where the
-// model's operating point lies there: the solver applies the model to a source below VF too and
-// gives a negative current.
+// A forward characteristic as the model defines it for a real diode: no current up to VF (0 V
+// for the ideal diode), then V = VF + I × RDyn (RDyn 0 for the ideal and the practical model),
+// never a negative current.
 std::vector<ChartPoint> ForwardCharacteristic(double VF, double RDyn, double scale,
-                                              const ChartAxis& x, const ChartAxis& y,
-                                              bool belowZero) {
-    // Where the conducting branch leaves the axes at the current bound (y in the axis unit).
-    const auto branchEnd = [&](double bound) {
-        const ChartPoint point{Add(VF, Mul(Div(bound, scale), RDyn)), bound};
-        if (point.x > x.max) {
-            return ChartPoint{x.max, Mul(Div(Sub(x.max, VF), RDyn), scale)};
-        }
-        if (point.x < x.min) {
-            return ChartPoint{x.min, Mul(Div(Sub(x.min, VF), RDyn), scale)};
-        }
-        return point;
-    };
-    std::vector<ChartPoint> points = {{x.min, 0}, {VF, 0}};
-    if (belowZero) {
-        points.push_back(branchEnd(y.min));
+                                              const ChartAxis& x, const ChartAxis& y) {
+    // Where the conducting branch leaves the axes at the top (y in the axis unit).
+    ChartPoint end{Add(VF, Mul(Div(y.max, scale), RDyn)), y.max};
+    if (end.x > x.max) {
+        end = {x.max, Mul(Div(Sub(x.max, VF), RDyn), scale)};
     }
-    points.push_back(branchEnd(y.max));
-    return points;
+    return {{x.min, 0}, {VF, 0}, end};
 }
 
 std::string PointLabel(const std::string& name, ChartPoint at, std::string_view unit) {
     return name + ": " + ResultToText(at.x) + " V, " + ResultToText(at.y) + " " + std::string(unit);
 }
 
-ChartMarker OperatingPoint(const ComparedProblem& problem, int model, const std::string& name,
-                           ChartPoint at, std::string_view unit) {
-    return {
-        "Operating point, " + std::string(aModelNames[static_cast<std::size_t>(model)]) + " model",
-        PointLabel(name, at, unit), model, model == problem.model, at};
+std::string ModelName(int model) {
+    return std::string(aModelNames[static_cast<std::size_t>(model)]);
 }
 
-// Points that coincide (the ideal and the practical one of circuit 3) share one label.
+ChartMarker OperatingPoint(const SolvedProblem& problem, int model, const std::string& name,
+                           ChartPoint at, std::string_view unit) {
+    return {"Operating point, " + ModelName(model) + " model",
+            PointLabel(name, at, unit),
+            model,
+            model == problem.model,
+            at,
+            MarkerKind::OperatingPoint};
+}
+
+// A model whose formula drives the current backwards: the diode is really off, at the source
+// voltage it sees and no current, and the formula's point is marked as what it is.
+void AddOffPoints(const SolvedProblem& problem, int model, const std::string& name,
+                  ChartPoint formula, double source, std::string_view unit,
+                  std::vector<ChartMarker>& markers) {
+    const ChartPoint off{source, 0};
+    markers.push_back({"Operating point, " + ModelName(model) + " model (off)",
+                       "Off: " + ResultToText(source) + " V, 0 " + std::string(unit), model,
+                       model == problem.model, off, MarkerKind::OffPoint});
+    markers.push_back(
+        {"Formula's point, " + ModelName(model) + " model",
+         PointLabel(name, formula, unit) + ", formula's point, not physical: the diode is off",
+         model, false, formula, MarkerKind::FormulaPoint});
+}
+
+// Points that coincide (the ideal and the practical one of circuit 3, two models off) share one
+// label.
 void MergeCoincidentLabels(std::vector<ChartMarker>& markers) {
     for (std::size_t i = 0; i < markers.size(); ++i) {
         for (std::size_t j = i + 1; j < markers.size(); ++j) {
             ChartMarker& first = markers[i];
             ChartMarker& later = markers[j];
-            if (later.label.empty() || first.at.x != later.at.x || first.at.y != later.at.y) {
+            if (later.label.empty() || first.kind != later.kind || first.at.x != later.at.x ||
+                first.at.y != later.at.y) {
                 continue;
             }
-            first.label.insert(
-                first.label.find(':'),
-                " and " + std::string(aModelNames[static_cast<std::size_t>(later.model)]));
+            if (first.kind == MarkerKind::OperatingPoint) {
+                first.label.insert(first.label.find(':'), " and " + ModelName(later.model));
+            }
             later.label.clear();
         }
     }
+}
+
+// The load line I = (VS − V) / R meets the voltage axis at (VS, 0) and the current axis at
+// (0, VS / R); `source` and `resistance` name them ("VTh", "RTh" in circuit 2).
+void AddIntercepts(const LoadLine& line, double scale, const std::string& source,
+                   const std::string& resistance, std::vector<ChartMarker>& markers) {
+    const std::string atVoltage = "(" + source + ", 0)";
+    const std::string atCurrent = "(0, " + source + " / " + resistance + ")";
+    markers.push_back({"Load line meets the voltage axis", atVoltage, 0, false,
+                       ChartPoint{line.VS, 0}, MarkerKind::Intercept});
+    markers.push_back({"Load line meets the current axis", atCurrent, 0, false,
+                       ChartPoint{0, Mul(Div(line.VS, line.R), scale)}, MarkerKind::Intercept});
 }
 
 std::vector<double> Coordinates(const std::vector<ChartMarker>& markers, double ChartPoint::*c) {
@@ -115,12 +138,22 @@ const SheetEntry& DiodeCurrentEntry(int circuit) {
 }
 
 // Circuits 1 and 2: the forward side.
-ComparisonChart ForwardChart(const ComparedProblem& problem) {
+ComparisonChart ForwardChart(const SolvedProblem& problem, ChartRange range) {
     const SheetEntry& current = DiodeCurrentEntry(problem.circuit);
     const TCircuitValues& given = problem.values;
     const double RDyn = CompleteModelValue(problem).value;
+    LoadLine line{given.rVS, given.rR1};
+    std::string lineName = "Load line I = (VS − V) / R";
     ComparisonChart chart;
     chart.title = "Diode characteristics and the circuit's load line";
+    if (problem.circuit == 2) {
+        // The source and both resistors as the diode sees them.
+        const auto thevenin = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2, 0, 0);
+        line = {thevenin.VTh, thevenin.RTh};
+        lineName = "Thevenin load line I = (VTh − V) / RTh";
+        chart.title +=
+            ", VTh = " + ResultToText(line.VS) + " V, RTh = " + ResultToText(line.R) + " Ω";
+    }
     for (int model : kModels) {
         ChartPoint at;
         std::string name = ModelCaption(model);
@@ -135,7 +168,16 @@ ComparisonChart ForwardChart(const ComparedProblem& problem) {
             const TCircuitValues solved = SolveUnder(problem, model);
             at = {solved.rVD, InBoxUnit(current, solved.rID)};
         }
-        chart.markers.push_back(OperatingPoint(problem, model, name, at, current.unit));
+        if (at.y < 0) {
+            AddOffPoints(problem, model, name, at, line.VS, current.unit, chart.markers);
+        } else {
+            chart.markers.push_back(OperatingPoint(problem, model, name, at, current.unit));
+        }
+    }
+    MergeCoincidentLabels(chart.markers);
+    if (range == ChartRange::WholeLoadLine) {
+        AddIntercepts(line, current.scale, problem.circuit == 2 ? "VTh" : "VS",
+                      problem.circuit == 2 ? "RTh" : "R", chart.markers);
     }
     FitAxes(chart, "Diode voltage VD (V)", "Diode current ID (" + std::string(current.unit) + ")",
             true);
@@ -144,30 +186,19 @@ ComparisonChart ForwardChart(const ComparedProblem& problem) {
         const double VF = ForwardVoltage(model, problem.diode);
         std::string name = ModelCaption(model) + " model (VF = " + ValueToText(VF) + " V";
         name += model == kModelComplete ? ", " + CompleteValueText(problem) + ")" : ")";
-        const bool belowZero = chart.markers[static_cast<std::size_t>(model - 1)].at.y < 0;
         chart.series.push_back({name + InForce(problem, model), SeriesRole::Characteristic, model,
                                 model == problem.model,
                                 ForwardCharacteristic(VF, model == kModelComplete ? RDyn : 0,
-                                                      current.scale, chart.x, chart.y, belowZero)});
+                                                      current.scale, chart.x, chart.y)});
     }
-    LoadLine line{given.rVS, given.rR1};
-    std::string name = "Load line I = (VS − V) / R";
-    if (problem.circuit == 2) {
-        // The source and both resistors as the diode sees them.
-        const auto thevenin = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2, 0, 0);
-        line = {thevenin.VTh, thevenin.RTh};
-        name = "Thevenin load line I = (VTh − V) / RTh";
-        chart.title +=
-            ", VTh = " + ResultToText(line.VS) + " V, RTh = " + ResultToText(line.R) + " Ω";
-    }
-    chart.series.push_back({name, SeriesRole::LoadLine, 0, false,
+    chart.series.push_back({lineName, SeriesRole::LoadLine, 0, false,
                             LoadLinePoints(line, current.scale, chart.x, chart.y)});
     return chart;
 }
 
 // Circuit 3: the reverse side, with the diode voltage and current counted in the reverse
 // direction as the solver gives them.
-ComparisonChart ReverseChart(const ComparedProblem& problem) {
+ComparisonChart ReverseChart(const SolvedProblem& problem, ChartRange range) {
     ComparisonChart chart;
     chart.title = "The reverse side: characteristics and the circuit's load line";
     for (int model : kModels) {
@@ -177,7 +208,12 @@ ComparisonChart ReverseChart(const ComparedProblem& problem) {
                            {solved.rVD, Mul(solved.rID, kMicroAmperesPerAmpere)}, "µA"));
     }
     MergeCoincidentLabels(chart.markers);
-    FitAxes(chart, "Reverse voltage VD (V)", "Reverse current ID (µA)", false);
+    const LoadLine line{problem.values.rVS, problem.values.rR1};
+    const bool whole = range == ChartRange::WholeLoadLine;
+    if (whole) {
+        AddIntercepts(line, kMicroAmperesPerAmpere, "VS", "R", chart.markers);
+    }
+    FitAxes(chart, "Reverse voltage VD (V)", "Reverse current ID (µA)", whole);
 
     for (int model : kModels) {
         const bool complete = model == kModelComplete;
@@ -192,13 +228,30 @@ ComparisonChart ReverseChart(const ComparedProblem& problem) {
                                 {{chart.x.min, I}, {chart.x.max, I}}});
     }
     chart.series.push_back({"Load line I = (VS − V) / R", SeriesRole::LoadLine, 0, false,
-                            LoadLinePoints({problem.values.rVS, problem.values.rR1},
-                                           kMicroAmperesPerAmpere, chart.x, chart.y)});
+                            LoadLinePoints(line, kMicroAmperesPerAmpere, chart.x, chart.y)});
     return chart;
 }
 
+// The lamp voltage over the chart's source range: VL while the zener diode regulates, from the
+// source voltage where regulation is lost down the lamp's share of VS with R, the lamp being the
+// resistance VL / IL.
+std::vector<ChartPoint> LampVoltage(const TCircuitValues& v, double lost, const ChartAxis& x) {
+    const auto unregulated = [&](double VS) {
+        return Div(Mul(VS, v.rVL), Add(v.rVL, Mul(v.rIL, v.rR1)));
+    };
+    std::vector<ChartPoint> points;
+    if (x.min < lost) {
+        points.push_back({x.min, unregulated(x.min)});
+        points.push_back({lost, v.rVL});
+    } else {
+        points.push_back({x.min, v.rVL});
+    }
+    points.push_back({x.max, v.rVL});
+    return points;
+}
+
 // Circuit 4: every current is a straight line in VS, so its two ends make the line.
-ComparisonChart ZenerChart(const ComparedProblem& problem) {
+ComparisonChart ZenerChart(const SolvedProblem& problem) {
     const TCircuitValues v = SolveUnder(problem, problem.model);
     const std::string VS1 = WithSubscript("VS1", '1');
     const std::string VS2 = WithSubscript("VS2", '2');
@@ -210,7 +263,8 @@ ComparisonChart ZenerChart(const ComparedProblem& problem) {
          "PZ = " + ResultToText(v.rPZ) + " W (IZ = " + ResultToText(v.rIZ2) + " A at " + VS2 + ")",
          0,
          false,
-         {v.rVS2, v.rIZ2}});
+         {v.rVS2, v.rIZ2},
+         MarkerKind::ZenerPower});
     const std::array<double, 2> sources = {v.rVS1, v.rVS2};
     chart.x = FitAxis("Source voltage VS (V)", sources, false);
     const std::array<double, 5> currents = {v.rIT1, v.rIT2, v.rIZ1, v.rIZ2, v.rIL};
@@ -228,20 +282,40 @@ ComparisonChart ZenerChart(const ComparedProblem& problem) {
          {{v.rVS1, v.rIZ1}, {v.rVS2, v.rIZ2}}},
         {"Lamp current IL", SeriesRole::Current, 0, false, {{v.rVS1, v.rIL}, {v.rVS2, v.rIL}}},
     };
+    // Below VL + IL × R the resistor cannot pass the lamp's current: the zener current is gone.
+    const double lost = Add(v.rVL, Mul(v.rIL, v.rR1));
+    const std::array<double, 1> lamp = {v.rVL};
+    chart.lampAxis = FitAxis("Lamp voltage VL (V)", lamp, true);
+    chart.hasLampAxis = true;
+    chart.series.push_back({"Lamp voltage VL (right-hand axis)", SeriesRole::LampVoltage, 0, false,
+                            LampVoltage(v, lost, chart.x)});
+    if (lost >= chart.x.min && lost <= chart.x.max) {
+        chart.series.push_back({"Regulation lost below VS = " + ResultToText(lost) + " V",
+                                SeriesRole::RegulationLost,
+                                0,
+                                false,
+                                {{lost, chart.y.min}, {lost, chart.y.max}}});
+    }
     return chart;
 }
 
 }  // namespace
 
-ComparisonChart ChartModels(const ComparedProblem& problem) {
+ComparisonChart ChartModels(const SolvedProblem& problem, ChartRange range) {
     switch (problem.circuit) {
         case 3:
-            return ReverseChart(problem);
+            return ReverseChart(problem, range);
         case 4:
             return ZenerChart(problem);
         default:
-            return ForwardChart(problem);
+            return ForwardChart(problem, range);
     }
+}
+
+bool HasLoadLine(const ComparisonChart& chart) {
+    return std::any_of(chart.series.begin(), chart.series.end(), [](const ChartSeries& series) {
+        return series.role == SeriesRole::LoadLine;
+    });
 }
 
 }  // namespace circuits

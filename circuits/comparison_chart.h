@@ -20,23 +20,34 @@ struct ChartPoint {
     double y = 0;
 };
 
-enum class SeriesRole { Characteristic, LoadLine, Current };
+// Circuit 4 draws its lamp voltage against the right-hand axis, and the source voltage where
+// regulation is lost as a vertical line.
+enum class SeriesRole { Characteristic, LoadLine, Current, LampVoltage, RegulationLost };
 
 struct ChartSeries {
     std::string name;  // its legend entry
     SeriesRole role = SeriesRole::Characteristic;
     int model = 0;  // the model of a characteristic; 0 for any other line
     bool inForce = false;
-    std::vector<ChartPoint> points;  // a polyline inside the axes' ranges
+    std::vector<ChartPoint> points;  // a polyline inside the axes' ranges (LampVoltage: x and
+                                     // the right-hand axis)
 };
 
-// An operating point, or circuit 4's zener power at VS2.
+enum class MarkerKind {
+    OperatingPoint,  // where a model's characteristic meets the load line
+    OffPoint,        // where a diode that is off really is: on the voltage axis, no current
+    FormulaPoint,    // where the model's formula puts a diode that is off: not physical
+    Intercept,       // an end of the whole load line: (VS, 0) or (0, VS / R)
+    ZenerPower,      // circuit 4's zener power at VS2
+};
+
 struct ChartMarker {
     std::string name;   // its legend entry
     std::string label;  // the text beside it, with its values
-    int model = 0;      // 0 for circuit 4's marker
+    int model = 0;      // 0 for a marker of no model
     bool inForce = false;
     ChartPoint at;
+    MarkerKind kind = MarkerKind::OperatingPoint;
 };
 
 struct ComparisonChart {
@@ -45,9 +56,20 @@ struct ComparisonChart {
     ChartAxis y;
     std::vector<ChartSeries> series;
     std::vector<ChartMarker> markers;
+    ChartAxis lampAxis;  // circuit 4: the right-hand axis of the lamp voltage
+    bool hasLampAxis = false;
 };
 
-// Only for a circuit with HasModelComparison.
-ComparisonChart ChartModels(const ComparedProblem& problem);
+// How much of the load line the chart shows: around the operating points, or the whole line
+// between its intercepts on both axes.
+enum class ChartRange { AroundThePoints, WholeLoadLine };
+
+// Only for a circuit with HasModelComparison. Circuit 4 has no load line: both ranges give the
+// same chart.
+ComparisonChart ChartModels(const SolvedProblem& problem,
+                            ChartRange range = ChartRange::AroundThePoints);
+
+// Whether the chart has a load line that the whole range can widen to.
+bool HasLoadLine(const ComparisonChart& chart);
 
 }  // namespace circuits

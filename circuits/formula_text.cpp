@@ -1,5 +1,7 @@
 #include "circuits/formula_text.h"
 
+#include "circuits/subscript.h"
+
 namespace circuits {
 
 namespace {
@@ -64,12 +66,12 @@ Tokens Words(std::string_view marked) {
         const std::size_t open = marked.find('{');
         const std::size_t close = open == std::string_view::npos ? open : marked.find('}', open);
         if (close == std::string_view::npos) {
-            tokens.push_back(Token{TokenKind::Text, std::string(marked), {}, {}, 0});
+            tokens.push_back(Token{TokenKind::Text, std::string(marked), {}, {}, 0, false});
             break;
         }
         if (open > 0) {
             tokens.push_back(
-                Token{TokenKind::Text, std::string(marked.substr(0, open)), {}, {}, 0});
+                Token{TokenKind::Text, std::string(marked.substr(0, open)), {}, {}, 0, false});
         }
         tokens.push_back(SymbolToken(marked.substr(open + 1, close - open - 1)));
         marked.remove_prefix(close + 1);
@@ -88,7 +90,8 @@ Tokens Joined(std::initializer_list<Tokens> pieces) {
 std::string PlainText(const Token& token) {
     switch (token.kind) {
         case TokenKind::Symbol:
-            return token.text + token.subscript;
+            // Digits set lower as the window's captions write them: "VR₁", "IZ₂".
+            return WithSubscript(WithSubscript(token.text + token.subscript, '1'), '2');
         case TokenKind::Number:
             return token.unit.empty() ? token.text : token.text + " " + token.unit;
         case TokenKind::Text:

@@ -25,6 +25,7 @@ struct Token {
     std::string subscript;  // symbols only; empty for a symbol without one ("PIV", "R")
     std::string unit;       // numbers only
     double value = 0;       // numbers only: the value the text was written from, in `unit`
+    bool shown = false;     // numbers only: the text of a result's box, three decimals
 };
 
 using Tokens = std::vector<Token>;
@@ -49,8 +50,8 @@ Tokens Words(std::string_view marked);
 // The pieces one after the other.
 Tokens Joined(std::initializer_list<Tokens> pieces);
 
-// One plain line: symbols as "VD", numbers followed by a blank and their unit, operators between
-// blanks (parentheses without). The symbol's plain name is PlainText of its token.
+// One plain line: symbols as "VD" or "VR₁" (digits lowered as in the captions), numbers followed by
+// a blank and their unit, operators between blanks (parentheses without).
 std::string PlainText(const Token& token);
 std::string PlainText(const Tokens& tokens);
 

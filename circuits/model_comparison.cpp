@@ -15,12 +15,12 @@ namespace circuits {
 namespace {
 
 // What the complete model's value is and where it came from.
-std::string CompleteValueSource(const ComparedProblem& problem) {
+std::string CompleteValueSource(const SolvedProblem& problem) {
     return CompleteValueText(problem) +
            (CompleteModelValue(problem).typical ? " (typical)" : " (given)");
 }
 
-std::string ModelHeader(const ComparedProblem& problem, int model) {
+std::string ModelHeader(const SolvedProblem& problem, int model) {
     std::string header = ModelCaption(model);
     if (model == problem.model) {
         header += " (in force)";
@@ -44,7 +44,7 @@ std::string RowHeader(int circuit, const SheetEntry& entry) {
     return quantity + " (" + std::string(entry.unit) + ")";
 }
 
-TCircuitValues ExactCircuit2(const ComparedProblem& problem) {
+TCircuitValues ExactCircuit2(const SolvedProblem& problem) {
     const TCircuitValues& v = problem.values;
     const auto exact =
         SolveCircuit2Exact(v.rVS, v.rR1, v.rR2, ForwardVoltage(kModelComplete, problem.diode),
@@ -61,15 +61,22 @@ std::string Percent(double value) {
     return ResultToText(value) + " %";
 }
 
-std::string RuleOfThumb() {
-    return "the ideal model is good enough when VF / VS is below " + ValueToText(kIdealModelRatio) +
-           ", that is when VS is at least ten times VF";
+// `source` is the voltage the diode sees: VS, or VTh in circuit 2.
+std::string RuleOfThumb(std::string_view source) {
+    const std::string VS(source);
+    return "the ideal model is good enough when VF / " + VS + " is below " +
+           ValueToText(kIdealModelRatio) + ", that is when " + VS + " is at least ten times VF";
 }
 
-// Circuits 1 and 2: the forward current under the ideal model against the practical one.
-std::string ForwardNote(const ComparedProblem& problem, const TCircuitValues& ideal,
+// Circuits 1 and 2: the forward current under the ideal model against the practical one. The
+// rule of thumb compares VF with the source the diode sees: in circuit 2 that is VTh, not VS.
+std::string ForwardNote(const SolvedProblem& problem, const TCircuitValues& ideal,
                         const TCircuitValues& practical) {
-    const double ratio = Div(ForwardVoltage(kModelPractical, problem.diode), problem.values.rVS);
+    const TCircuitValues& v = problem.values;
+    const bool thevenin = problem.circuit == 2;
+    const double source = thevenin ? SolveCircuit2Exact(v.rVS, v.rR1, v.rR2, 0, 0).VTh : v.rVS;
+    const std::string_view sourceName = thevenin ? "VTh" : "VS";
+    const double ratio = Div(ForwardVoltage(kModelPractical, problem.diode), source);
     std::string error;
     if (Greater(practical.rID, 0)) {
         const double percent = Mul(Div(Sub(ideal.rID, practical.rID), practical.rID), 100);
@@ -80,8 +87,11 @@ std::string ForwardNote(const ComparedProblem& problem, const TCircuitValues& id
             "Under the practical model the diode current ID is not positive, so the ideal "
             "model's error cannot be given relative to it.";
     }
-    return error + " Rule of thumb: " + RuleOfThumb() + "; here VF / VS = " + ResultToText(ratio) +
-           ".";
+    std::string here = "here VF / " + std::string(sourceName) + " = " + ResultToText(ratio);
+    if (thevenin) {
+        here += ", with VTh = " + ResultToText(source) + " V the source the diode sees";
+    }
+    return error + " Rule of thumb: " + RuleOfThumb(sourceName) + "; " + here + ".";
 }
 
 // Circuit 3: both simple models block completely; only the complete model's reverse current
@@ -91,13 +101,29 @@ std::string ReverseNote(const TCircuitValues& ideal, const TCircuitValues& compl
     return "The ideal model gives the same values as the practical model, an error of " +
            Percent(0) +
            ": a reverse-biased diode carries no current under either, so the rule of thumb (" +
-           RuleOfThumb() +
+           RuleOfThumb("VS") +
            ") does not apply. The complete model's reverse current "
            "lowers VD by R × IRev = " +
            ResultToText(drop) + " mV.";
 }
 
-ComparisonTable DiodeTable(const ComparedProblem& problem) {
+// A value as its box shows it, three decimals in the row's unit; one too small for that with the
+// prefixed unit it reads in ("1.5 µA" in the mA row), so that it does not show as "0.002".
+std::string CellText(double inRowUnit, double inBaseUnit, std::string_view baseUnit) {
+    if (inRowUnit == 0 || std::fabs(inRowUnit) >= 0.01) {
+        return ResultToText(inRowUnit);
+    }
+    const ReadableQuantity readable = ReadableText(inBaseUnit, baseUnit);
+    return readable.number + " " + readable.unit;
+}
+
+std::string CellText(const SheetEntry& entry, const TCircuitValues& values) {
+    const double record = values.*entry.field;
+    return CellText(InBoxUnit(entry, record), record,
+                    entry.unit == "mA" ? std::string_view("A") : entry.unit);
+}
+
+ComparisonTable DiodeTable(const SolvedProblem& problem) {
     ComparisonTable table;
     std::vector<TCircuitValues> columns;
     for (int model : kModels) {
@@ -113,7 +139,7 @@ ComparisonTable DiodeTable(const ComparedProblem& problem) {
         table.rowHeaders.push_back(RowHeader(problem.circuit, entry));
         std::vector<std::string>& row = table.cells.emplace_back();
         for (const TCircuitValues& values : columns) {
-            row.push_back(ShownResult(entry, values));
+            row.push_back(CellText(entry, values));
         }
     }
     table.note = problem.circuit == 3 ? ReverseNote(columns[0], columns[2])
@@ -122,7 +148,7 @@ ComparisonTable DiodeTable(const ComparedProblem& problem) {
 }
 
 // Circuit 4: the values at both ends of the source range, in the main window's units (V, A, W).
-ComparisonTable ZenerTable(const ComparedProblem& problem) {
+ComparisonTable ZenerTable(const SolvedProblem& problem) {
     const TCircuitValues v = SolveUnder(problem, problem.model);
     ComparisonTable table;
     table.columnHeaders = {WithSubscript("VS = VS1", '1'), WithSubscript("VS = VS2", '2')};
@@ -134,8 +160,11 @@ ComparisonTable ZenerTable(const ComparedProblem& problem) {
         {v.rIL, v.rIL},
         {Mul(v.rVL, v.rIZ1), v.rPZ},
     }};
-    for (const auto& pair : values) {
-        table.cells.push_back({ResultToText(pair[0]), ResultToText(pair[1])});
+    constexpr std::array<std::string_view, 5> kUnits = {"V", "A", "A", "A", "W"};
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        const auto& pair = values[row];
+        table.cells.push_back(
+            {CellText(pair[0], pair[0], kUnits[row]), CellText(pair[1], pair[1], kUnits[row])});
     }
     table.note = "The designed R = " + ResultToText(v.rR1) +
                  " Ω keeps the lamp at VL = " + ResultToText(v.rVL) + " V while VS rises from " +
@@ -158,7 +187,7 @@ ComparisonTable NothingToCompare(int circuit) {
     return table;
 }
 
-ComparisonTable CompareModelsInTable(const ComparedProblem& problem) {
+ComparisonTable CompareModelsInTable(const SolvedProblem& problem) {
     return problem.circuit == 4 ? ZenerTable(problem) : DiodeTable(problem);
 }
 

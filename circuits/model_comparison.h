@@ -25,7 +25,7 @@ struct ComparisonTable {
 inline constexpr double kIdealModelRatio = 0.1;
 
 // Only for a circuit with HasModelComparison.
-ComparisonTable CompareModelsInTable(const ComparedProblem& problem);
+ComparisonTable CompareModelsInTable(const SolvedProblem& problem);
 
 // The table without rows, and the note that says why: circuit 5, or no results on screen (any
 // other circuit number).

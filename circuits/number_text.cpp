@@ -343,6 +343,35 @@ void AppendFraction(std::string& text, std::string_view fraction) {
     }
 }
 
+// The prefixes from pico to tera, by the power of ten / 3 they stand for, from -4.
+constexpr std::array<std::string_view, 9> kPrefixes = {"p", "n", "µ", "m", "", "k", "M", "G", "T"};
+constexpr int kLowestPrefixPower = -12;
+constexpr int kHighestPrefixPower = 12;
+
+bool TakesPrefix(std::string_view unit) {
+    return unit == "V" || unit == "A" || unit == "W" || unit == "Ω";
+}
+
+// The largest multiple of 3 not above n.
+int FloorToThree(int n) {
+    return n >= 0 ? n / 3 * 3 : -((-n + 2) / 3 * 3);
+}
+
+// The power of ten of the prefix for a magnitude of 0.d × 10^pointPosition (after rounding).
+// Currents and powers go down from below 1 (188 mA), voltages and resistances only from below 0.1,
+// as "0.7 V" is written.
+int PrefixPower(int pointPosition, bool downFromOne) {
+    int power = 0;
+    if (downFromOne && pointPosition <= 0) {
+        power = FloorToThree(pointPosition - 1);
+    } else if (pointPosition < 0) {
+        power = FloorToThree(pointPosition);
+    } else if (pointPosition >= 5) {
+        power = FloorToThree(pointPosition - 1);
+    }
+    return std::clamp(power, kLowestPrefixPower, kHighestPrefixPower);
+}
+
 std::string InvalidFloatMessage(std::string_view text) {
     return "\"" + std::string(text) + "\" is an invalid float";
 }
@@ -446,6 +475,47 @@ std::string ValueToText(double value) {
         AppendInteger(text, exponent);
     }
     return text;
+}
+
+ReadableQuantity ReadableText(double value, std::string_view unit) {
+    if (auto special = NonFiniteText(value)) {
+        return {*special, std::string(unit)};
+    }
+    if (value == 0.0) {
+        return {"0", std::string(unit)};
+    }
+    constexpr int kSignificant = 4;
+    const DecimalDigits decimal = SeventeenDigits(value);
+    const RoundedDigits rounded(decimal, kSignificant);
+    // A carry makes a fifth digit, always a zero, and moves the point one place.
+    const std::string_view digits = WithoutTrailingZeros(rounded.digits().substr(0, kSignificant));
+    const int pointPosition = decimal.pointPosition + (rounded.carried() ? 1 : 0);
+    const int power =
+        TakesPrefix(unit) ? PrefixPower(pointPosition, unit == "A" || unit == "W") : 0;
+    // Where the point stands among the digits once the prefix has taken its power.
+    const int point = pointPosition - power;
+
+    ReadableQuantity quantity;
+    std::string& text = quantity.number;
+    if (value < 0) {
+        text += '-';
+    }
+    if (point <= 0) {
+        text += '0';
+        std::string fraction(static_cast<std::size_t>(-point), '0');
+        fraction += digits;
+        AppendFraction(text, fraction);
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(point);
+        text += digits.substr(0, integerDigits);
+        if (digits.size() < integerDigits) {
+            text.append(integerDigits - digits.size(), '0');
+        }
+        AppendFraction(text, digits.substr(std::min(integerDigits, digits.size())));
+    }
+    quantity.unit = std::string(kPrefixes[static_cast<std::size_t>(power / 3 + 4)]);
+    quantity.unit += unit;
+    return quantity;
 }
 
 }  // namespace circuits

@@ -43,4 +43,16 @@ std::string ResultToText(double value);
 // A value the program supplies: general notation, up to 15 significant digits ("4.3", "1E-6").
 std::string ValueToText(double value);
 
+// A value as a teacher writes it: four significant figures, trailing zeros dropped, never an
+// exponent. A value in V, A, W or Ω takes the unit prefix that reads best: a current or a power
+// below 1 A or 1 W the one that leaves 1 to 999.9 ("188 mA", "2 µA"), a voltage or a resistance
+// only below 0.1 V or 0.1 Ω the one that leaves 0.1 to 999.9 ("0.7 V", "2.4 mV"); from 10000 up the
+// one that leaves 1 to 999.9 ("47 kΩ"), and 1000 to 9999 keep their unit ("1010 Ω"). Any other
+// unit ("%", none) is kept as it is. Pico and tera are the furthest prefixes.
+struct ReadableQuantity {
+    std::string number;  // "10.64", with the user's decimal separator
+    std::string unit;    // "mA"
+};
+ReadableQuantity ReadableText(double value, std::string_view unit);
+
 }  // namespace circuits

@@ -17,4 +17,9 @@ std::string QuantityCaption(const CircuitDefinition& circuit, std::string_view q
 // circuit; an empty text for a symbol the circuit does not show.
 std::string QuantityCaption(int circuit, std::string_view quantity);
 
+// The symbol a quantity goes by in a circuit, with plain digits: the one its caption ends with
+// ("VR1" for VR in circuit 2, whose box reads "Resistance voltage VR₁"); the quantity itself
+// where the caption ends with none ("IZ2", "RDyn") or the window shows no caption for it ("VF").
+std::string QuantitySymbol(int circuit, std::string_view quantity);
+
 }  // namespace circuits

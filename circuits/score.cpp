@@ -1,5 +1,7 @@
 #include "circuits/score.h"
 
+#include <charconv>
+
 namespace circuits {
 
 namespace {
@@ -24,6 +26,12 @@ void CountVerdict(RunScore& score, int circuit, bool right) {
     score.exerciseCounted = true;
     Count(score.total, right);
     Count(score.circuits[circuit], right);
+}
+
+std::string ExerciseCount(int count) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    return std::string(digits, end) + (count == 1 ? " exercise" : " exercises");
 }
 
 }  // namespace circuits

@@ -3,6 +3,7 @@
 // and per circuit. Nothing of it is kept from one run to the next.
 
 #include <array>
+#include <string>
 
 #include "circuits/circuit_problem.h"
 
@@ -27,5 +28,8 @@ void BeginExercise(RunScore& score);
 // (after a conversion error ended the first press, say) changes nothing. A verdict with no
 // exercise begun, or for a circuit number outside 1 to 5, is not counted.
 void CountVerdict(RunScore& score, int circuit, bool right);
+
+// "1 exercise", "2 exercises": the count with its noun, as the score says it.
+std::string ExerciseCount(int count);
 
 }  // namespace circuits

@@ -3,12 +3,16 @@
 // step by step as plain data that a window renders and a test reads.
 //
 // Each step says what it finds, the formula in symbols, the same formula with the numbers put in
-// and the result as the program shows it. The steps recompute the solver's very operations in its
-// order, so the last step of each result gives exactly the text of that result's box. Formulas,
-// descriptions and notes are token lists (formula_text.h): symbols keep their subscript apart,
-// numbers are written by ValueToText (numbers put in, in the record's units: V, Ω, A, and µA for
-// the reverse current as typed) and by ResultToText (results, in the unit of their box: mA for
-// the currents of circuits 1 to 3).
+// and its value as a teacher writes it, four significant figures with a prefixed unit ("10.64
+// mA"); the last step of each result also gives its box's text. A value the model fixes is one
+// sentence instead of a formula. The steps recompute the solver's very operations in its order and
+// carry the unrounded values, so the last step of each result holds exactly that result. Symbols
+// are the window's (VR₁ in circuit 2). Formulas, descriptions and notes are token lists
+// (formula_text.h): symbols keep their subscript apart, numbers come from ReadableText.
+//
+// The method's assumption is said before the steps (the diode conducts; circuit 3's sign
+// convention; circuit 5's breakdown) and checked at the end: circuits 1 to 3 end with a note that
+// says whether the results bear it out, and where they do not, what the circuit really does.
 
 #include <string>
 #include <string_view>
@@ -20,15 +24,22 @@
 namespace circuits {
 
 struct SolutionStep {
-    std::string quantity;  // the plain name of what the step finds: "VD", "I1", "Rt"
-    Token symbol;          // the same as a symbol token
-    Tokens what;           // in words: "diode voltage", "first estimate of the current through R1"
-    Tokens formula;        // the right-hand side in symbols: "(VS − VD) / R"
-    Tokens substituted;    // the same with the numbers put in: "(10 V − 0.7 V) / 1000 Ω"
-    std::string result;    // the result as the program writes it: "9.300"
-    std::string unit;      // the unit it is written in: "mA"
+    std::string quantity;  // the plain name of what the step finds: "VD", "I1", "Rt", "VR"
+    Token symbol;          // the window's symbol for it: VR₁ for circuit 2's VR
+    Tokens what;           // in words, distinct within a solution: "first estimate of the current
+                           // through R1"
+    Tokens formula;        // the right-hand side in symbols: "(VS − VD) / R"; empty where the
+                           // model fixes the value
+    Tokens substituted;    // the same with the numbers put in: "(10 V − 0.7 V) / 1000 Ω"; empty
+                           // where nothing is put in (one symbol, or a value the model fixes)
+    Tokens reason;         // a value the model fixes: why, "an ideal diode in reverse conducts no
+                           // current"; empty otherwise
+    std::string result;    // four significant figures: "9.3"
+    std::string unit;      // with its prefix: "mA"
     double value = 0;      // the value computed, in the record's unit (A, not mA)
-    bool shown = false;    // the last step of a result: `result` is the text of its box
+    bool shown = false;    // the last step of a result, which its box shows:
+    std::string shownResult;  // the box's text, "9.300"
+    std::string shownUnit;    // and its unit, "mA"
 };
 
 // A given value of the problem; for circuits 1 and 2 also the forward voltage VF of the model and
@@ -37,38 +48,44 @@ struct GivenValue {
     std::string quantity;  // "VS", "VF"
     Token symbol;
     Tokens what;       // "source voltage", "forward voltage of silicon, practical model"
-    std::string text;  // ValueToText in its box's unit: "10", "1.5" (µA)
-    std::string unit;
-    double value = 0;  // the number written, in `unit`
+    std::string text;  // four significant figures: "10", "1.5"
+    std::string unit;  // with its prefix: "V", "µA"
+    double value = 0;  // the value in the record's unit (the reverse current in µA as typed)
 };
 
 // How far the program's two-pass value of one result lies from the exact one.
 struct Deviation {
     std::string quantity;  // "VD"
     Token symbol;
-    std::string twoPass;      // as the program shows it: "0.784"
-    std::string exact;        // the exact value, written the same way
-    std::string difference;   // |two-pass − exact| in the same unit and form
-    std::string unit;         // "V", "mA"
-    std::string percent;      // the difference relative to the exact value, in %: "0.017";
-                              // empty where the exact value is 0
-    double twoPassValue = 0;  // both in the record's unit
+    std::string twoPass;         // as the program shows it: "0.784"
+    std::string unit;            // its box's unit: "V", "mA"
+    std::string exact;           // the exact value, four significant figures
+    std::string exactUnit;       // with its prefix
+    std::string difference;      // |two-pass − exact|, four significant figures
+    std::string differenceUnit;  // with its prefix
+    std::string percent;         // the difference relative to the exact value, in %, four
+                                 // significant figures: "0.01712"; empty where the exact is 0
+    double twoPassValue = 0;     // both in the record's unit
     double exactValue = 0;
 };
 
 enum class NoteKind {
-    ExactSolution,    // circuit 2, complete model: the exact solution beside the two-pass one
-    DiodeWouldBeOff,  // circuits 1, 2 below VF under the practical or complete model
-    Breakdown,        // circuit 5: the diode conducts in breakdown at VD = PIV
+    ExactSolution,     // circuit 2, complete model: the exact solution beside the two-pass one
+    Breakdown,         // circuit 5: what the least resistance means
+    DiodeConducts,     // circuits 1, 2: ID ≥ 0 bears the assumption out
+    DiodeIsOff,        // circuits 1, 2: ID < 0 contradicts it; the steps give the off-state values
+    ReverseBiased,     // circuit 3: VD > 0, the diode is reverse-biased as assumed
+    NotReverseBiased,  // circuit 3: VD ≤ 0
 };
 
 struct SolutionNote {
     NoteKind kind = NoteKind::Breakdown;
     Tokens text;                        // what the note says, one or more sentences
-    std::vector<SolutionStep> steps;    // the exact solution (ExactSolution) or VTh (circuit 2
-                                        // DiodeWouldBeOff); none of them is `shown`
+    std::vector<SolutionStep> steps;    // the exact solution (ExactSolution) or the off-state
+                                        // values (DiodeIsOff); none of them is `shown`
     std::vector<Deviation> deviations;  // ExactSolution only: VD, VR, ID, IR
-    Tokens summary;                     // ExactSolution only: the largest deviation in a sentence
+    Tokens summary;                     // after the steps: the largest deviation (ExactSolution),
+                                        // the off state borne out (DiodeIsOff)
 };
 
 struct Solution {
@@ -76,7 +93,10 @@ struct Solution {
     int model = 0;
     std::string diode;
     std::vector<GivenValue> given;
+    Tokens rounding;    // said once: the steps carry the unrounded values
+    Tokens assumption;  // what the method assumes, said before the steps
     std::vector<SolutionStep> steps;
+    // The exact solution or the breakdown note, then the check of the assumption, always last.
     std::vector<SolutionNote> notes;
 };
 

@@ -11,24 +11,33 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+std::string WithUnit(const std::string& number, const std::string& unit) {
+    return unit.empty() ? number : number + " " + unit;
+}
+
 std::string StepLine(const SolutionStep& step) {
-    std::string line = Capitalised(PlainText(step.what)) + ": " + PlainText(step.symbol) + " = " +
-                       PlainText(step.formula);
-    const std::string substituted = PlainText(step.substituted);
-    if (!substituted.empty()) {
-        line += " = " + substituted;
+    std::string line = Capitalised(PlainText(step.what)) + ": " + PlainText(step.symbol) + " = ";
+    if (!step.reason.empty()) {
+        line += step.result + ": " + PlainText(step.reason);
+    } else {
+        line += PlainText(step.formula);
+        const std::string substituted = PlainText(step.substituted);
+        if (!substituted.empty()) {
+            line += " = " + substituted;
+        }
+        line += " = " + WithUnit(step.result, step.unit);
     }
-    line += " = " + step.result;
-    if (!step.unit.empty()) {
-        line += " " + step.unit;
+    if (step.shown) {
+        line += " (shown as " + WithUnit(step.shownResult, step.shownUnit) + ")";
     }
     return line;
 }
 
 std::string DeviationLine(const Deviation& deviation) {
-    std::string line = PlainText(deviation.symbol) + ": " + deviation.twoPass + " " +
-                       deviation.unit + " here, " + deviation.exact + " " + deviation.unit +
-                       " exactly, " + deviation.difference + " " + deviation.unit + " apart";
+    std::string line = PlainText(deviation.symbol) + ": " +
+                       WithUnit(deviation.twoPass, deviation.unit) + " here, " +
+                       WithUnit(deviation.exact, deviation.exactUnit) + " exactly, " +
+                       WithUnit(deviation.difference, deviation.differenceUnit) + " apart";
     if (!deviation.percent.empty()) {
         line += " (" + deviation.percent + " %)";
     }
@@ -52,6 +61,11 @@ void AddNote(const SolutionNote& note, std::vector<std::string>& lines) {
 
 std::vector<std::string> SolutionLines(const Solution& solution) {
     std::vector<std::string> lines;
+    for (const Tokens* sentence : {&solution.rounding, &solution.assumption}) {
+        if (!sentence->empty()) {
+            lines.push_back(PlainText(*sentence));
+        }
+    }
     for (const SolutionStep& step : solution.steps) {
         lines.push_back(StepLine(step));
     }

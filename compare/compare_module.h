@@ -16,10 +16,12 @@ class CompareWindow {
     virtual ~CompareWindow() = default;
     // The window itself, a child window of the parent it was created with.
     virtual QWidget* widget() = 0;
-    // Fills the table, the note below it and the chart; a table without rows and an empty chart
+    // Fills the table, the note below it and the chart, around the operating points or, with
+    // "Whole load line" checked, the whole load line; a table without rows and empty charts
     // leave only the note.
     virtual void ShowComparison(const circuits::ComparisonTable& table,
-                                const circuits::ComparisonChart& chart) = 0;
+                                const circuits::ComparisonChart& chart,
+                                const circuits::ComparisonChart& wholeLoadLine) = 0;
 };
 
 // The module's one entry: creates the comparison window as a child window of the parent.

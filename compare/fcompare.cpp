@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -75,12 +76,17 @@ void TfCompare::createControls() {
     chCompare->setAccessibleName(QStringLiteral("Chart of the diode models"));
     markerLabels = new MarkerLabels(chart);
 
+    cbCompareWholeLine = CreateNamed<QCheckBox>(this, "cbCompareWholeLine");
+    cbCompareWholeLine->setText(QStringLiteral("Whole load line"));
+    cbCompareWholeLine->setAccessibleName(QStringLiteral("Whole load line"));
+
     btSavePicture = CreateNamed<QPushButton>(this, "btSavePicture");
     btSavePicture->setText(QStringLiteral("Save picture…"));
     btClose = CreateNamed<QPushButton>(this, "btClose");
     btClose->setText(QStringLiteral("Close"));
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cbCompareWholeLine);
     buttons->addStretch();
     buttons->addWidget(btSavePicture);
     buttons->addWidget(btClose);
@@ -92,15 +98,33 @@ void TfCompare::createControls() {
 }
 
 void TfCompare::connectHandlers() {
+    // toggled, not clicked: the chart follows the box however it changes.
+    connect(cbCompareWholeLine, &QCheckBox::toggled, this, &TfCompare::cbCompareWholeLineClick);
     connect(btSavePicture, &QPushButton::clicked, this, &TfCompare::btSavePictureClick);
     connect(btClose, &QPushButton::clicked, this, &TfCompare::btCloseClick);
 }
 
 void TfCompare::ShowComparison(const circuits::ComparisonTable& table,
-                               const circuits::ComparisonChart& chart) {
+                               const circuits::ComparisonChart& chart,
+                               const circuits::ComparisonChart& wholeLine) {
     FillComparisonTable(tbCompare, table);
     laNote->setText(FromUtf8(table.note));
-    DrawComparisonChart(chCompare->chart(), *markerLabels, chart);
+    aroundThePoints = chart;
+    wholeLoadLine = wholeLine;
+    // Circuit 4 has no load line to widen to; the box keeps its state for the next problem.
+    cbCompareWholeLine->setEnabled(circuits::HasLoadLine(chart));
+    drawChart();
+    // Only what the window shows can be saved: with nothing to compare the chart is blank.
+    btSavePicture->setEnabled(!chart.series.empty());
+}
+
+void TfCompare::drawChart() {
+    const bool whole = cbCompareWholeLine->isChecked() && circuits::HasLoadLine(aroundThePoints);
+    DrawComparisonChart(chCompare->chart(), *markerLabels, whole ? wholeLoadLine : aroundThePoints);
+}
+
+void TfCompare::cbCompareWholeLineClick() {
+    quorvane::RunGuarded(this, [this] { drawChart(); });
 }
 
 bool TfCompare::SavePicture(const QString& fileName) {

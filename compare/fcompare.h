@@ -4,11 +4,12 @@
 // give them. The table tbCompare gives the results under each
 // model (circuit 4: the values at VS1 and VS2), the label laNote the ideal model's error and its
 // rule of thumb, the chart chCompare each model's characteristic with the circuit's load line and
-// the operating points (circuit 4: the currents over the source range). The window only draws.
+// the operating points (circuit 4: the currents and the lamp voltage over the source range);
+// cbCompareWholeLine widens it to the whole load line. The window only draws.
 //
 // The main window creates it through the comparison module at the first "Compare models", so the
 // program starts without it, and afterwards only shows, refills and hides it. "Save picture…"
-// writes the chart as PNG or SVG.
+// writes the chart as PNG or SVG; it is disabled while there is nothing to compare.
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,7 @@
 
 class MarkerLabels;
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -29,7 +31,8 @@ class TfCompare : public QWidget, public CompareWindow {
 
     QWidget* widget() override { return this; }
     void ShowComparison(const circuits::ComparisonTable& table,
-                        const circuits::ComparisonChart& chart) override;
+                        const circuits::ComparisonChart& chart,
+                        const circuits::ComparisonChart& wholeLoadLine) override;
 
     // Writes the chart to the file, SVG for the suffix ".svg", PNG otherwise, through a
     // temporary file that only replaces the file when it is complete. A failure is shown in a
@@ -39,6 +42,7 @@ class TfCompare : public QWidget, public CompareWindow {
     QTableWidget* tbCompare = nullptr;
     QLabel* laNote = nullptr;
     QChartView* chCompare = nullptr;
+    QCheckBox* cbCompareWholeLine = nullptr;
     QPushButton* btSavePicture = nullptr;
     QPushButton* btClose = nullptr;
 
@@ -47,8 +51,13 @@ class TfCompare : public QWidget, public CompareWindow {
     void createControls();
     void connectHandlers();
 
+    void cbCompareWholeLineClick();
     void btSavePictureClick();
     void btCloseClick();
+    void drawChart();
 
     MarkerLabels* markerLabels = nullptr;
+    // Both ranges of the chart of the problem shown; the check box picks one.
+    circuits::ComparisonChart aroundThePoints;
+    circuits::ComparisonChart wholeLoadLine;
 };

@@ -27,7 +27,10 @@ QColor ColourOf(const circuits::ChartSeries& series, std::size_t index) {
             return QColor(kModelColours[static_cast<std::size_t>(series.model)]);
         case circuits::SeriesRole::Current:
             return QColor(kCurrentColours[index % kCurrentColours.size()]);
+        case circuits::SeriesRole::LampVoltage:
+            return QColor(0x8a5a00);
         case circuits::SeriesRole::LoadLine:
+        case circuits::SeriesRole::RegulationLost:
             break;
     }
     return QColor(kModelColours[0]);
@@ -42,6 +45,9 @@ QPen PenOf(const circuits::ChartSeries& series, std::size_t index) {
     }
     if (series.role == circuits::SeriesRole::LoadLine) {
         pen.setStyle(Qt::DashDotLine);
+    }
+    if (series.role == circuits::SeriesRole::RegulationLost) {
+        pen.setStyle(Qt::DotLine);
     }
     return pen;
 }
@@ -95,6 +101,11 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     QValueAxis* y = CreateAxis(comparison.y);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    QValueAxis* lamp = nullptr;
+    if (comparison.hasLampAxis) {
+        lamp = CreateAxis(comparison.lampAxis);
+        chart->addAxis(lamp, Qt::AlignRight);
+    }
 
     for (std::size_t i = 0; i < comparison.series.size(); ++i) {
         const circuits::ChartSeries& data = comparison.series[i];
@@ -104,18 +115,27 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
             line->append(point.x, point.y);
         }
         line->setPen(PenOf(data, i));
-        Attach(chart, line, x, y);
+        const bool onLampAxis = data.role == circuits::SeriesRole::LampVoltage && lamp != nullptr;
+        Attach(chart, line, x, onLampAxis ? lamp : y);
     }
     for (const circuits::ChartMarker& marker : comparison.markers) {
         auto* point = new QScatterSeries;
         point->setName(FromUtf8(marker.name));
         point->append(marker.at.x, marker.at.y);
-        // Circuit 4's one point is the zener diode's.
-        point->setColor(QColor(marker.model == 0
-                                   ? kCurrentColours[1]
-                                   : kModelColours[static_cast<std::size_t>(marker.model)]));
-        point->setBorderColor(Qt::black);
-        point->setMarkerSize(marker.inForce ? 15 : 11);
+        // Circuit 4's one point is the zener diode's; a load line's ends are black.
+        QColor colour(marker.model == 0 ? kCurrentColours[1]
+                                        : kModelColours[static_cast<std::size_t>(marker.model)]);
+        if (marker.kind == circuits::MarkerKind::Intercept) {
+            colour = QColor(kModelColours[0]);
+        }
+        point->setBorderColor(
+            marker.kind == circuits::MarkerKind::FormulaPoint ? colour : QColor(Qt::black));
+        // A formula's point that is not physical is drawn hollow.
+        point->setColor(marker.kind == circuits::MarkerKind::FormulaPoint ? QColor(Qt::white)
+                                                                          : colour);
+        point->setMarkerSize(marker.inForce                                   ? 15
+                             : marker.kind == circuits::MarkerKind::Intercept ? 8
+                                                                              : 11);
         point->setMarkerShape(marker.inForce ? QScatterSeries::MarkerShapeRectangle
                                              : QScatterSeries::MarkerShapeCircle);
         Attach(chart, point, x, y);

@@ -40,7 +40,7 @@ CompareWindow* CreateCompareWindow(QWidget* parent) {
     return create(parent);
 }
 
-bool Comparable(const std::optional<SolvedProblem>& problem) {
+bool Comparable(const std::optional<circuits::SolvedProblem>& problem) {
     return problem && circuits::HasModelComparison(problem->circuit);
 }
 
@@ -68,15 +68,17 @@ void TfDiodes::mStudyCompareClick() {
 // largest number) have none to show: the window must not go on showing the problem before, so
 // it says there is nothing to compare, the item goes, and the report says why.
 void TfDiodes::showComparison() {
-    const circuits::ComparedProblem problem{solvedProblem->circuit, solvedProblem->model,
-                                            solvedProblem->diode, solvedProblem->values};
+    const circuits::SolvedProblem& problem = *solvedProblem;
     try {
         const circuits::ComparisonTable table = circuits::CompareModelsInTable(problem);
         const circuits::ComparisonChart chart = circuits::ChartModels(problem);
-        fCompare->ShowComparison(table, chart);
+        const circuits::ComparisonChart whole =
+            circuits::ChartModels(problem, circuits::ChartRange::WholeLoadLine);
+        fCompare->ShowComparison(table, chart, whole);
     } catch (const circuits::ArithmeticError&) {
         mStudyCompare->setEnabled(false);
-        fCompare->ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{});
+        fCompare->ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{},
+                                 circuits::ComparisonChart{});
         throw;
     }
 }
@@ -96,6 +98,6 @@ void TfDiodes::followComparison() {
     } else {
         fCompare->ShowComparison(
             circuits::NothingToCompare(solvedProblem ? solvedProblem->circuit : 0),
-            circuits::ComparisonChart{});
+            circuits::ComparisonChart{}, circuits::ComparisonChart{});
     }
 }

@@ -50,13 +50,13 @@
 #include "circuits/circuit_problem.h"
 #include "circuits/random_draw.h"
 #include "circuits/score.h"
+#include "circuits/solved_problem.h"
 #include "data/fdata.h"
 #include "diodes/value_grid.h"
 #include "diodes/window_boxes.h"
 #include "help/fhelp.h"
 #include "shell/tab_sequence.h"
 #include "solution/fsolution.h"
-#include "solution/solved_problem.h"
 #include "worksheet/fworksheet.h"
 
 namespace circuits {
@@ -127,7 +127,7 @@ class TfDiodes : public QMainWindow {
     // What there is to study: the problem whose solution can be shown (none at start, after a
     // new layout, during an exercise before "Answer" and after a failed calculation), and the
     // run's score.
-    std::optional<SolvedProblem> solvedProblem;
+    std::optional<circuits::SolvedProblem> solvedProblem;
     circuits::RunScore runScore;
     // Created at the first "Compare models" from the comparison module; a child window of this
     // one.
@@ -266,7 +266,7 @@ class TfDiodes : public QMainWindow {
     void showAnswerFeedback(bool right);
     void rememberCalculation();
     void clearStudyFeedback();
-    void setSolvedProblem(std::optional<SolvedProblem> problem);
+    void setSolvedProblem(std::optional<circuits::SolvedProblem> problem);
     // The comparison of the solvedProblem: the item, and an open window.
     void followComparison();
     void showComparison();

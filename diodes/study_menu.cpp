@@ -67,7 +67,7 @@ void TfDiodes::imEvalClick() {
     });
 }
 
-void TfDiodes::setSolvedProblem(std::optional<SolvedProblem> problem) {
+void TfDiodes::setSolvedProblem(std::optional<circuits::SolvedProblem> problem) {
     solvedProblem = std::move(problem);
     mStudySolution->setEnabled(solvedProblem.has_value());
     // An open window follows; a hidden one gets its page when it is opened again. The solution
@@ -102,11 +102,11 @@ void TfDiodes::showAnswerFeedback(bool right) {
         QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
             .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
     imEval->setCursor(Qt::PointingHandCursor);
-    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
+    setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
 }
 
 void TfDiodes::rememberCalculation() {
-    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
+    setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
 }
 
 // The worksheet dialog opens with the exercise circuits and the model of the settings menu.

@@ -58,7 +58,7 @@ void TfSolution::createControls() {
     connect(btClose, &QPushButton::clicked, this, &TfSolution::btCloseClick);
 }
 
-void TfSolution::ShowSolution(const std::optional<SolvedProblem>& problem,
+void TfSolution::ShowSolution(const std::optional<circuits::SolvedProblem>& problem,
                               const circuits::RunScore& score) {
     ensureControls();
     edSolution->setHtml(SolutionPageHtml(problem, score));

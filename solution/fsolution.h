@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "circuits/score.h"
+#include "circuits/solved_problem.h"
 #include "shell/controls_on_first_use.h"
-#include "solution/solved_problem.h"
 
 class QPushButton;
 class QTextBrowser;
@@ -25,7 +25,8 @@ class TfSolution : public quorvane::ControlsOnFirstUse<QWidget> {
 
     // Renders the page for the problem (none: nothing has been answered or calculated) and the
     // score.
-    void ShowSolution(const std::optional<SolvedProblem>& problem, const circuits::RunScore& score);
+    void ShowSolution(const std::optional<circuits::SolvedProblem>& problem,
+                      const circuits::RunScore& score);
 
     // Shows the window and brings it to the front: the first time to the right of the main window
     // (to its left where the screen ends first), afterwards where the user left it.

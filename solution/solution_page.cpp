@@ -85,7 +85,7 @@ QString MaterialName(std::string_view diode) {
     return QString();
 }
 
-QString ProblemTitle(const SolvedProblem& problem) {
+QString ProblemTitle(const circuits::SolvedProblem& problem) {
     QString title =
         QStringLiteral("<h2>%1</h2>")
             .arg(Escaped(circuits::aCircuitTitles.at(static_cast<std::size_t>(problem.circuit))));
@@ -142,14 +142,29 @@ QString GivenValues(const std::vector<circuits::GivenValue>& given) {
     return Heading(QStringLiteral("Given")) + QStringLiteral("<ul>%1</ul>").arg(items);
 }
 
+QString StepHtml(const circuits::SolutionStep& step) {
+    QString html = Html(Capitalised(step.what)) + QStringLiteral(": ") + Html({step.symbol}) +
+                   QStringLiteral(" = ");
+    if (!step.reason.empty()) {
+        html += Escaped(step.result) + QStringLiteral(": ") + Html(step.reason);
+    } else {
+        html += Html(step.formula);
+        if (!step.substituted.empty()) {
+            html += QStringLiteral(" = ") + Html(step.substituted);
+        }
+        html += QStringLiteral(" = ") + WithUnit(step.result, step.unit);
+    }
+    if (step.shown) {
+        html +=
+            QStringLiteral(" (shown as <b>%1</b>)").arg(WithUnit(step.shownResult, step.shownUnit));
+    }
+    return html;
+}
+
 QString Steps(const std::vector<circuits::SolutionStep>& steps) {
     QString items;
     for (const circuits::SolutionStep& step : steps) {
-        const QString result = WithUnit(step.result, step.unit);
-        items += QStringLiteral("<li>%1: %2 = %3 = %4 = %5</li>")
-                     .arg(Html(Capitalised(step.what)), Html({step.symbol}), Html(step.formula),
-                          Html(step.substituted),
-                          step.shown ? QStringLiteral("<b>%1</b>").arg(result) : result);
+        items += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
     }
     return QStringLiteral("<ol>%1</ol>").arg(items);
 }
@@ -165,8 +180,8 @@ QString Deviations(const std::vector<circuits::Deviation>& deviations) {
                     "<td align=\"right\">%3</td><td align=\"right\">%4</td>"
                     "<td align=\"right\">%5</td></tr>")
                     .arg(Html({deviation.symbol}), WithUnit(deviation.twoPass, deviation.unit),
-                         WithUnit(deviation.exact, deviation.unit),
-                         WithUnit(deviation.difference, deviation.unit),
+                         WithUnit(deviation.exact, deviation.exactUnit),
+                         WithUnit(deviation.difference, deviation.differenceUnit),
                          deviation.percent.empty() ? QString() : WithUnit(deviation.percent, "%"));
     }
     return QStringLiteral(
@@ -194,10 +209,12 @@ QString Notes(const std::vector<circuits::SolutionNote>& notes) {
     return html;
 }
 
-QString WorkedSolution(const SolvedProblem& problem) {
+QString WorkedSolution(const circuits::SolvedProblem& problem) {
     const circuits::Solution solution =
         circuits::BuildSolution(problem.circuit, problem.model, problem.diode, problem.values);
     return GivenValues(solution.given) + Heading(QStringLiteral("Solution")) +
+           QStringLiteral("<p>%1</p><p>%2</p>")
+               .arg(Html(solution.rounding), Html(solution.assumption)) +
            Steps(solution.steps) + Notes(solution.notes);
 }
 
@@ -218,8 +235,8 @@ QString Score(const circuits::RunScore& score) {
                          TallyText(score.circuits.at(static_cast<std::size_t>(circuit))));
     }
     return Heading(QStringLiteral("Score of this run")) +
-           QStringLiteral("<p>%1 exercises answered, %2 of them right.</p>")
-               .arg(score.total.answered)
+           QStringLiteral("<p>%1 answered, %2 of them right.</p>")
+               .arg(FromUtf8(circuits::ExerciseCount(score.total.answered)))
                .arg(score.total.right) +
            QStringLiteral(
                "<table cellpadding=\"3\"><tr><th align=\"left\">Circuit</th>"
@@ -230,7 +247,7 @@ QString Score(const circuits::RunScore& score) {
 
 }  // namespace
 
-QString SolutionPageHtml(const std::optional<SolvedProblem>& problem,
+QString SolutionPageHtml(const std::optional<circuits::SolvedProblem>& problem,
                          const circuits::RunScore& score) {
     QString html;
     if (problem) {

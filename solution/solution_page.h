@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "circuits/score.h"
-#include "solution/solved_problem.h"
+#include "circuits/solved_problem.h"
 
 // Without a problem the page says when a solution appears, and shows the score alone: it never
 // shows a result that has not been answered or calculated.
-QString SolutionPageHtml(const std::optional<SolvedProblem>& problem,
+QString SolutionPageHtml(const std::optional<circuits::SolvedProblem>& problem,
                          const circuits::RunScore& score);

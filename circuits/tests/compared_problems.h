@@ -10,17 +10,16 @@
 
 struct ComparedCase {
     const char* name;
-    circuits::ComparedProblem problem;
+    circuits::SolvedProblem problem;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ComparedCase& c) {
     return out << c.name;
 }
 
-inline circuits::ComparedProblem Problem(int circuit, int model, const char* diode, double VS,
-                                         double R1, double R2 = 0, double RDyn = 0,
-                                         double IRev = 0) {
-    circuits::ComparedProblem problem;
+inline circuits::SolvedProblem Problem(int circuit, int model, const char* diode, double VS,
+                                       double R1, double R2 = 0, double RDyn = 0, double IRev = 0) {
+    circuits::SolvedProblem problem;
     problem.circuit = circuit;
     problem.model = model;
     problem.diode = diode;
@@ -33,9 +32,9 @@ inline circuits::ComparedProblem Problem(int circuit, int model, const char* dio
 }
 
 // Circuit 4 as a calculation leaves it: VS holds the minimum source voltage as typed.
-inline circuits::ComparedProblem ZenerProblem(double VS1, double VS2, double VL, double IL,
-                                              double IZ1) {
-    circuits::ComparedProblem problem;
+inline circuits::SolvedProblem ZenerProblem(double VS1, double VS2, double VL, double IL,
+                                            double IZ1) {
+    circuits::SolvedProblem problem;
     problem.circuit = 4;
     problem.model = circuits::kModelPractical;
     problem.values.rVS = VS1;
@@ -49,7 +48,7 @@ inline circuits::ComparedProblem ZenerProblem(double VS1, double VS2, double VL,
 
 // The complete model's value the comparison must use: the given one under the complete model,
 // otherwise the exercises' typical one (8.2 ohm, 1.5 µA).
-inline double ExpectedCompleteValue(const circuits::ComparedProblem& p) {
+inline double ExpectedCompleteValue(const circuits::SolvedProblem& p) {
     if (p.model == circuits::kModelComplete) {
         return p.circuit == 3 ? p.values.rIRev : p.values.rRDyn;
     }

@@ -21,10 +21,12 @@ namespace {
 using circuits::ChartAxis;
 using circuits::ChartMarker;
 using circuits::ChartPoint;
+using circuits::ChartRange;
 using circuits::ChartSeries;
-using circuits::ComparedProblem;
 using circuits::ComparisonChart;
+using circuits::MarkerKind;
 using circuits::SeriesRole;
+using circuits::SolvedProblem;
 
 constexpr double kOnLine = 1e-9;
 
@@ -72,7 +74,7 @@ const ChartSeries& LoadLine(const ComparisonChart& chart) {
 
 // Where the solver (or, for circuit 2's complete model, the exact solution) puts the model's
 // operating point, in volts and the axis' current unit.
-ChartPoint ExpectedOperatingPoint(const ComparedProblem& p, int model) {
+ChartPoint ExpectedOperatingPoint(const SolvedProblem& p, int model) {
     const double scale = p.circuit == 3 ? 1e6 : 1e3;
     if (p.circuit == 2 && model == circuits::kModelComplete) {
         const auto exact = circuits::SolveCircuit2Exact(p.values.rVS, p.values.rR1, p.values.rR2,
@@ -88,26 +90,63 @@ ChartPoint ExpectedOperatingPoint(const ComparedProblem& p, int model) {
 
 class DiodeChart : public testing::TestWithParam<ComparedCase> {
   protected:
-    const ComparedProblem& problem() const { return GetParam().problem; }
+    const SolvedProblem& problem() const { return GetParam().problem; }
     ComparisonChart chart = circuits::ChartModels(GetParam().problem);
 };
 
-TEST_P(DiodeChart, EachOperatingPointIsTheSolversAndLiesOnBothLines) {
-    ASSERT_EQ(chart.markers.size(), 3U);
-    for (const ChartMarker& marker : chart.markers) {
-        SCOPED_TRACE(marker.name);
-        const ChartPoint expected = ExpectedOperatingPoint(problem(), marker.model);
-        EXPECT_DOUBLE_EQ(marker.at.x, expected.x);
-        EXPECT_DOUBLE_EQ(marker.at.y, expected.y);
-        EXPECT_LE(DistanceToPolyline(chart, marker.at, Characteristic(chart, marker.model)),
-                  kOnLine);
-        EXPECT_LE(DistanceToPolyline(chart, marker.at, LoadLine(chart)), kOnLine);
-        EXPECT_EQ(marker.inForce, marker.model == problem().model);
-    }
+// The voltage the diode sees: VS, or VTh in circuit 2.
+double SourceSeen(const SolvedProblem& p) {
+    const auto& v = p.values;
+    return p.circuit == 2 ? v.rVS * v.rR2 / (v.rR1 + v.rR2) : v.rVS;
 }
 
-// The characteristic is the model's and nothing else: no current below VF, then V = VF + I RDyn
-// (forward side), or a constant reverse current (circuit 3).
+// Each model has one point where the diode really is: where its characteristic meets the load
+// line, or, where the formula drives the current backwards, the diode off on the voltage axis.
+TEST_P(DiodeChart, EachModelsPointIsWhereTheDiodeReallyIs) {
+    int real = 0;
+    for (const ChartMarker& marker : chart.markers) {
+        SCOPED_TRACE(marker.name);
+        const ChartPoint formula = ExpectedOperatingPoint(problem(), marker.model);
+        const bool off = problem().circuit != 3 && formula.y < 0;
+        switch (marker.kind) {
+            case MarkerKind::OperatingPoint:
+                ++real;
+                EXPECT_FALSE(off);
+                EXPECT_DOUBLE_EQ(marker.at.x, formula.x);
+                EXPECT_DOUBLE_EQ(marker.at.y, formula.y);
+                EXPECT_LE(DistanceToPolyline(chart, marker.at, Characteristic(chart, marker.model)),
+                          kOnLine);
+                EXPECT_EQ(marker.inForce, marker.model == problem().model);
+                break;
+            case MarkerKind::OffPoint:
+                ++real;
+                EXPECT_TRUE(off);
+                EXPECT_EQ(marker.at.y, 0);
+                EXPECT_NEAR(marker.at.x, SourceSeen(problem()), 1e-12 * SourceSeen(problem()));
+                EXPECT_LE(DistanceToPolyline(chart, marker.at, Characteristic(chart, marker.model)),
+                          kOnLine);
+                EXPECT_EQ(marker.inForce, marker.model == problem().model);
+                break;
+            case MarkerKind::FormulaPoint:
+                EXPECT_TRUE(off);
+                EXPECT_DOUBLE_EQ(marker.at.x, formula.x);
+                EXPECT_DOUBLE_EQ(marker.at.y, formula.y);
+                EXPECT_FALSE(marker.inForce);
+                EXPECT_NE(marker.label.find("formula's point, not physical: the diode is off"),
+                          std::string::npos)
+                    << marker.label;
+                break;
+            default:
+                ADD_FAILURE() << "no such marker around the points";
+        }
+        EXPECT_LE(DistanceToPolyline(chart, marker.at, LoadLine(chart)), kOnLine);
+    }
+    EXPECT_EQ(real, 3);
+}
+
+// The characteristic is the model's for a real diode and nothing else: no current below VF,
+// then V = VF + I RDyn (forward side), or a constant reverse current (circuit 3); never a
+// negative current.
 TEST_P(DiodeChart, CharacteristicsFollowTheirModels) {
     const double scale = problem().circuit == 3 ? 1e6 : 1e3;
     for (int model : circuits::kModels) {
@@ -115,6 +154,7 @@ TEST_P(DiodeChart, CharacteristicsFollowTheirModels) {
         const ChartSeries& line = Characteristic(chart, model);
         const bool complete = model == circuits::kModelComplete;
         for (const ChartPoint& p : line.points) {
+            EXPECT_GE(p.y, 0) << p.x;
             if (problem().circuit == 3) {
                 EXPECT_DOUBLE_EQ(p.y, complete ? ExpectedCompleteValue(problem()) : 0);
                 continue;
@@ -126,14 +166,41 @@ TEST_P(DiodeChart, CharacteristicsFollowTheirModels) {
             EXPECT_TRUE(off || std::fabs(p.x - (VF + p.y / scale * RDyn)) <= kOnLine * span)
                 << p.x << ", " << p.y;
         }
-        // Below zero current only where the solver puts the model's operating point.
-        if (problem().circuit != 3) {
-            const double lowest =
-                std::min_element(line.points.begin(), line.points.end(), [](auto a, auto b) {
-                    return a.y < b.y;
-                })->y;
-            EXPECT_EQ(lowest < 0, ExpectedOperatingPoint(problem(), model).y < 0) << lowest;
+    }
+}
+
+// "Whole load line": the chart widens to both ends of the load line, each marked and named.
+TEST_P(DiodeChart, WholeLoadLineShowsBothIntercepts) {
+    const ComparisonChart whole = circuits::ChartModels(problem(), ChartRange::WholeLoadLine);
+    const auto& v = problem().values;
+    const double scale = problem().circuit == 3 ? 1e6 : 1e3;
+    const double R = problem().circuit == 2 ? v.rR1 * v.rR2 / (v.rR1 + v.rR2) : v.rR1;
+    const std::string source = problem().circuit == 2 ? "VTh" : "VS";
+    const std::string resistance = problem().circuit == 2 ? "RTh" : "R";
+    const std::vector<std::pair<ChartPoint, std::string>> expected = {
+        {{SourceSeen(problem()), 0}, "(" + source + ", 0)"},
+        {{0, SourceSeen(problem()) / R * scale}, "(0, " + source + " / " + resistance + ")"}};
+    std::vector<std::pair<ChartPoint, std::string>> intercepts;
+    for (const ChartMarker& marker : whole.markers) {
+        if (marker.kind == MarkerKind::Intercept) {
+            intercepts.push_back({marker.at, marker.label});
         }
+        EXPECT_GE(marker.at.x, whole.x.min) << marker.name;
+        EXPECT_LE(marker.at.x, whole.x.max) << marker.name;
+        EXPECT_GE(marker.at.y, whole.y.min) << marker.name;
+        EXPECT_LE(marker.at.y, whole.y.max) << marker.name;
+    }
+    ASSERT_EQ(intercepts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(intercepts[i].second, expected[i].second);
+        EXPECT_NEAR(intercepts[i].first.x, expected[i].first.x, 1e-12 * expected[i].first.x);
+        EXPECT_NEAR(intercepts[i].first.y, expected[i].first.y, 1e-12 * expected[i].first.y);
+        EXPECT_LE(DistanceToPolyline(whole, intercepts[i].first, LoadLine(whole)), kOnLine);
+    }
+    EXPECT_TRUE(circuits::HasLoadLine(whole));
+    // Around the points the intercepts are not marked.
+    for (const ChartMarker& marker : chart.markers) {
+        EXPECT_NE(marker.kind, MarkerKind::Intercept) << marker.name;
     }
 }
 
@@ -192,6 +259,11 @@ TEST_P(DiodeChart, EverySeriesHasItsOwnLegendEntryAndTheModelInForceIsMarked) {
     }
     EXPECT_EQ(names.size(), chart.series.size() + chart.markers.size());
     EXPECT_EQ(chart.series.size(), 4U);
+    for (const ChartMarker& marker : chart.markers) {
+        EXPECT_EQ(marker.inForce,
+                  marker.model == problem().model && marker.kind != MarkerKind::FormulaPoint)
+            << marker.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, DiodeChart, testing::ValuesIn(DiodeCases()),
@@ -209,16 +281,29 @@ TEST(ComparisonChart, LabelsGiveTheValuesAndCoincidingPointsShareOne) {
     EXPECT_EQ(reverse.markers[0].label, "Ideal and practical: 10.000 V, 0.000 µA");
     EXPECT_EQ(reverse.markers[1].label, "");
     EXPECT_EQ(reverse.markers[2].label, "Complete: 9.998 V, 1.500 µA");
+    // 0.5 V and 100 Ω: the practical and the complete diode are off at (0.5 V, 0 mA), which the
+    // formulas put at 0.7 V and below zero current.
+    const auto off = circuits::ChartModels(Problem(1, 2, "Si", 0.5, 100));
+    ASSERT_EQ(off.markers.size(), 5U);
+    EXPECT_EQ(off.markers[0].label, "Ideal: 0.000 V, 5.000 mA");
+    EXPECT_EQ(off.markers[1].label, "Off: 0.500 V, 0 mA");
+    EXPECT_TRUE(off.markers[1].inForce);
+    EXPECT_EQ(off.markers[2].label,
+              "Practical: 0.700 V, -2.000 mA, formula's point, not physical: the diode is off");
+    EXPECT_FALSE(off.markers[2].inForce);
+    EXPECT_EQ(off.markers[3].label, "");
+    EXPECT_EQ(off.markers[3].kind, MarkerKind::OffPoint);
+    EXPECT_EQ(off.markers[4].kind, MarkerKind::FormulaPoint);
 }
 
 TEST(ComparisonChart, ZenerCurrentsOverTheSourceRange) {
     // The model plays no part in circuit 4.
-    ComparedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
+    SolvedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
     p.model = circuits::kModelComplete;
     circuits::TCircuitValues v = p.values;
     circuits::CalcCircuit(4, 2, "", v);
     const auto chart = circuits::ChartModels(p);
-    ASSERT_EQ(chart.series.size(), 3U);
+    ASSERT_EQ(chart.series.size(), 5U);
     const std::vector<std::pair<double, double>> ends = {
         {v.rIT1, v.rIT2}, {v.rIZ1, v.rIZ2}, {v.rIL, v.rIL}};
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -243,6 +328,47 @@ TEST(ComparisonChart, ZenerCurrentsOverTheSourceRange) {
     EXPECT_GT(chart.y.max, v.rIT2);
     EXPECT_EQ(chart.x.title, "Source voltage VS (V)");
     EXPECT_EQ(chart.y.title, "Current (A)");
+    // R = 6 / 4 = 1.5 Ω: regulation is lost below VL + IL × R = 17 + 2.7 × 1.5 = 21.05 V, inside
+    // the chart; from there up the lamp voltage stays at VL.
+    EXPECT_EQ(chart.series[3].role, SeriesRole::LampVoltage);
+    EXPECT_EQ(chart.series[3].points.back().y, 17);
+    EXPECT_NEAR(chart.series[3].points[1].x, 21.05, 1e-12);
+    EXPECT_EQ(chart.series[4].role, SeriesRole::RegulationLost);
+    EXPECT_NEAR(chart.series[4].points[0].x, 21.05, 1e-12);
+    EXPECT_TRUE(chart.hasLampAxis);
+    EXPECT_FALSE(circuits::HasLoadLine(chart));
+}
+
+// A small zener current at VS1 leaves VS1 just above the voltage where regulation is lost: the
+// chart shows it as a vertical line, and the lamp voltage falls below it.
+TEST(ComparisonChart, ZenerChartShowsWhereRegulationIsLost) {
+    const auto chart = circuits::ChartModels(ZenerProblem(20, 40, 10, 1, 0.05));
+    // R = (20 − 10) / 1.05; below VL + IL × R the resistor cannot feed the lamp.
+    const double R = 10 / 1.05;
+    const double lost = 10 + 1 * R;
+    const auto line = std::find_if(chart.series.begin(), chart.series.end(), [](const auto& s) {
+        return s.role == SeriesRole::RegulationLost;
+    });
+    ASSERT_NE(line, chart.series.end());
+    ASSERT_EQ(line->points.size(), 2U);
+    for (const ChartPoint& point : line->points) {
+        EXPECT_NEAR(point.x, lost, 1e-12 * lost);
+    }
+    EXPECT_EQ(line->points[0].y, chart.y.min);
+    EXPECT_EQ(line->points[1].y, chart.y.max);
+    EXPECT_NE(line->name.find(circuits::ResultToText(lost) + " V"), std::string::npos)
+        << line->name;
+    const auto lamp = std::find_if(chart.series.begin(), chart.series.end(),
+                                   [](const auto& s) { return s.role == SeriesRole::LampVoltage; });
+    ASSERT_NE(lamp, chart.series.end());
+    ASSERT_EQ(lamp->points.size(), 3U);
+    // Unregulated, the lamp (10 V / 1 A = 10 Ω) takes its share of VS with R.
+    const double start = chart.x.min;
+    EXPECT_NEAR(lamp->points[0].y, start * 10 / (10 + R), 1e-12 * start);
+    EXPECT_NEAR(lamp->points[1].x, lost, 1e-12 * lost);
+    EXPECT_EQ(lamp->points[1].y, 10);
+    EXPECT_EQ(lamp->points[2].y, 10);
+    EXPECT_GE(chart.lampAxis.max, 10);
 }
 
 struct AxisCase {
@@ -334,9 +460,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A calculation with an infinite given value shows infinite results; its chart is the fault the
 // window reports, not a picture of no range.
 TEST(ComparisonChart, InfiniteResultsAreAFault) {
-    const ComparedProblem reverse = Problem(3, 2, "Si", kInfinity, 1000);
+    const SolvedProblem reverse = Problem(3, 2, "Si", kInfinity, 1000);
     EXPECT_THROW(circuits::ChartModels(reverse), circuits::ArithmeticError);
-    const ComparedProblem zener = ZenerProblem(23, kInfinity, 17, 2.7, 1.3);
+    const SolvedProblem zener = ZenerProblem(23, kInfinity, 17, 2.7, 1.3);
     EXPECT_THROW(circuits::ChartModels(zener), circuits::ArithmeticError);
 }
 

@@ -13,6 +13,7 @@ struct SymbolCase {
     const char* symbol;
     const char* letter;
     const char* subscript;
+    const char* plain;
 };
 
 class Symbol : public testing::TestWithParam<SymbolCase> {};
@@ -23,16 +24,19 @@ TEST_P(Symbol, KeepsItsSubscriptApart) {
     EXPECT_EQ(token.kind, circuits::TokenKind::Symbol);
     EXPECT_EQ(token.text, c.letter);
     EXPECT_EQ(token.subscript, c.subscript);
-    EXPECT_EQ(circuits::PlainText(token), c.symbol);
+    EXPECT_EQ(circuits::PlainText(token), c.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, Symbol,
-                         testing::Values(SymbolCase{"DiodeVoltage", "VD", "V", "D"},
-                                         SymbolCase{"TotalCurrent", "IT1", "I", "T1"},
-                                         SymbolCase{"DynamicResistance", "RDyn", "R", "Dyn"},
-                                         SymbolCase{"Resistance", "R", "R", ""},
-                                         SymbolCase{"BreakdownVoltageIsOneWord", "PIV", "PIV", ""}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Names, Symbol,
+    testing::Values(SymbolCase{"DiodeVoltage", "VD", "V", "D", "VD"},
+                    SymbolCase{"TotalCurrent", "IT1", "I", "T1", "IT₁"},
+                    SymbolCase{"VoltageAcrossR1", "VR1", "V", "R1", "VR₁"},
+                    SymbolCase{"ZenerCurrent", "IZ2", "I", "Z2", "IZ₂"},
+                    SymbolCase{"DynamicResistance", "RDyn", "R", "Dyn", "RDyn"},
+                    SymbolCase{"Resistance", "R", "R", "", "R"},
+                    SymbolCase{"BreakdownVoltageIsOneWord", "PIV", "PIV", "", "PIV"}),
+    RowName());
 
 TEST(Words, SetSymbolsBetweenTexts) {
     const circuits::Tokens tokens = circuits::Words("current through {R1} at {VS1}.");
@@ -44,7 +48,7 @@ TEST(Words, SetSymbolsBetweenTexts) {
     EXPECT_EQ(tokens[3].text, "V");
     EXPECT_EQ(tokens[3].subscript, "S1");
     EXPECT_EQ(tokens[4].text, ".");
-    EXPECT_EQ(circuits::PlainText(tokens), "current through R1 at VS1.");
+    EXPECT_EQ(circuits::PlainText(tokens), "current through R₁ at VS₁.");
 }
 
 TEST(Words, UnclosedBraceStaysText) {

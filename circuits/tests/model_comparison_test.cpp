@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "circuits/number_text.h"
@@ -12,12 +13,12 @@
 
 namespace {
 
-using circuits::ComparedProblem;
+using circuits::SolvedProblem;
 using circuits::TCircuitValues;
 
 // The solver's own values for the problem under a model, with the complete model's value the
 // comparison must use.
-TCircuitValues SolvedDirectly(const ComparedProblem& p, int model) {
+TCircuitValues SolvedDirectly(const SolvedProblem& p, int model) {
     TCircuitValues v = p.values;
     v.rRDyn = p.circuit == 3 ? v.rRDyn : ExpectedCompleteValue(p);
     v.rIRev = p.circuit == 3 ? ExpectedCompleteValue(p) : v.rIRev;
@@ -29,10 +30,35 @@ std::string AsShown(const circuits::SheetEntry& entry, const TCircuitValues& v) 
     return circuits::ResultToText(v.*entry.field * entry.scale);
 }
 
+// A cell shows its value as the main window's box does, except a value too small for the box's
+// three decimals: that one reads in a smaller unit, to four significant figures.
+testing::AssertionResult ShowsTheValue(const std::string& cell, const circuits::SheetEntry& entry,
+                                       const TCircuitValues& v) {
+    const double value = v.*entry.field;
+    const double inBox = value * entry.scale;
+    if (inBox == 0 || std::fabs(inBox) >= 0.01) {
+        return cell == AsShown(entry, v) ? testing::AssertionSuccess()
+                                         : testing::AssertionFailure() << cell << " for " << inBox;
+    }
+    const std::pair<const char*, double> smaller[] = {
+        {" mV", 1e-3}, {" µV", 1e-6}, {" nV", 1e-9}, {" µA", 1e-6}, {" nA", 1e-9}};
+    for (const auto& [unit, factor] : smaller) {
+        const std::string suffix(unit);
+        if (cell.ends_with(suffix)) {
+            const double read =
+                circuits::ParseNumber(cell.substr(0, cell.size() - suffix.size())) * factor;
+            if (std::fabs(read - value) <= std::fabs(value) * 5e-4) {
+                return testing::AssertionSuccess();
+            }
+        }
+    }
+    return testing::AssertionFailure() << cell << " for " << value;
+}
+
 class DiodeTable : public testing::TestWithParam<ComparedCase> {};
 
 TEST_P(DiodeTable, EveryCellIsTheSolversValueAsTheMainWindowShowsIt) {
-    const ComparedProblem& p = GetParam().problem;
+    const SolvedProblem& p = GetParam().problem;
     const auto table = circuits::CompareModelsInTable(p);
     const auto sheet = circuits::ResultSheet(p.circuit);
     ASSERT_EQ(table.cells.size(), sheet.size());
@@ -40,15 +66,15 @@ TEST_P(DiodeTable, EveryCellIsTheSolversValueAsTheMainWindowShowsIt) {
         SCOPED_TRACE(sheet[row].quantity);
         ASSERT_EQ(table.cells[row].size(), p.circuit == 2 ? 4U : 3U);
         for (int model : circuits::kModels) {
-            EXPECT_EQ(table.cells[row][static_cast<std::size_t>(model - 1)],
-                      AsShown(sheet[row], SolvedDirectly(p, model)))
+            EXPECT_TRUE(ShowsTheValue(table.cells[row][static_cast<std::size_t>(model - 1)],
+                                      sheet[row], SolvedDirectly(p, model)))
                 << "model " << model;
         }
     }
 }
 
 TEST_P(DiodeTable, MarksTheModelInForceAndNamesTheCompleteModelsValue) {
-    const ComparedProblem& p = GetParam().problem;
+    const SolvedProblem& p = GetParam().problem;
     const auto table = circuits::CompareModelsInTable(p);
     EXPECT_EQ(table.inForceColumn, p.model - 1);
     for (std::size_t column = 0; column < table.columnHeaders.size(); ++column) {
@@ -63,7 +89,7 @@ TEST_P(DiodeTable, MarksTheModelInForceAndNamesTheCompleteModelsValue) {
 }
 
 TEST_P(DiodeTable, RowsAreTheResultsInTheMainWindowsUnits) {
-    const ComparedProblem& p = GetParam().problem;
+    const SolvedProblem& p = GetParam().problem;
     const std::vector<std::string> expected =
         p.circuit == 2 ? std::vector<std::string>{"VD (V)", "VR₁ (V)", "ID (mA)", "IR₁ (mA)"}
                        : std::vector<std::string>{"VD (V)", "VR (V)", "ID (mA)", "IR (mA)"};
@@ -80,7 +106,7 @@ TEST(ModelComparisonTable, TheveninColumnIsTheExactSolution) {
             continue;
         }
         SCOPED_TRACE(c.name);
-        const ComparedProblem& p = c.problem;
+        const SolvedProblem& p = c.problem;
         const auto exact = circuits::SolveCircuit2Exact(
             p.values.rVS, p.values.rR1, p.values.rR2,
             circuits::ForwardVoltage(circuits::kModelComplete, p.diode), ExpectedCompleteValue(p));
@@ -97,6 +123,15 @@ TEST(ModelComparisonTable, TheveninColumnIsTheExactSolution) {
 
 // The low resistances of this problem are where the two-pass values are furthest off: the
 // complete column and the exact one must differ on screen.
+// A reverse current of 1.5 µA and the 1.5 mV it leaves across 1 kΩ read as such, not as 0.002.
+TEST(ModelComparisonTable, SmallValuesTakeAPrefixedUnit) {
+    const auto table = circuits::CompareModelsInTable(Problem(3, 3, "Si", 10, 1000, 0, 0, 1.5));
+    EXPECT_EQ(table.cells[1][2], "1.5 mV");
+    EXPECT_EQ(table.cells[2][2], "1.5 µA");
+    EXPECT_EQ(table.cells[3][2], "1.5 µA");
+    EXPECT_EQ(table.cells[2][0], "0.000");
+}
+
 TEST(ModelComparisonTable, TwoPassAndExactValuesDifferWhereTheyShould) {
     const auto table = circuits::CompareModelsInTable(Problem(2, 3, "Si", 7, 43, 75, 15));
     EXPECT_EQ(table.cells[0][2], "1.979");
@@ -105,7 +140,7 @@ TEST(ModelComparisonTable, TwoPassAndExactValuesDifferWhereTheyShould) {
 
 struct NoteCase {
     const char* name;
-    ComparedProblem problem;
+    SolvedProblem problem;
     const char* decimal;
     const char* note;
 };
@@ -139,10 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "good enough when VF / VS is below 0.1, that is when VS is at least ten times "
                  "VF; here VF / VS = 1.400."},
         // Ideal 10 mA; practical 9.3 - 0.7 = 8.6 mA: 1.4 / 8.6 = 16.279 %.
+        // The diode sees VTh = VS / 2 = 5 V: VF / VTh = 0.140.
         NoteCase{"Circuit2", Problem(2, 2, "Si", 10, 1000, 1000), ".",
                  "Under the ideal model the diode current ID is 16.279 % higher than under the "
-                 "practical model. Rule of thumb: the ideal model is good enough when VF / VS is "
-                 "below 0.1, that is when VS is at least ten times VF; here VF / VS = 0.070."},
+                 "practical model. Rule of thumb: the ideal model is good enough when VF / VTh "
+                 "is below 0.1, that is when VTh is at least ten times VF; here VF / VTh = "
+                 "0.140, with VTh = 5.000 V the source the diode sees."},
+        // VTh = 7 × 75 / 118 = 4.449 V, VF / VTh = 0.157; ideal 7 / 43 = 162.791 mA against
+        // 6.3 / 43 − 0.7 / 75 = 137.178 mA: 18.671 % higher, though VF / VS is only 0.100.
+        NoteCase{"Circuit2LowResistances", Problem(2, 2, "Si", 7, 43, 75), ".",
+                 "Under the ideal model the diode current ID is 18.671 % higher than under the "
+                 "practical model. Rule of thumb: the ideal model is good enough when VF / VTh "
+                 "is below 0.1, that is when VTh is at least ten times VF; here VF / VTh = "
+                 "0.157, with VTh = 4.449 V the source the diode sees."},
         NoteCase{"Circuit3", Problem(3, 3, "Si", 10, 1000, 0, 0, 1.5), ".",
                  "The ideal model gives the same values as the practical model, an error of "
                  "0.000 %: a reverse-biased diode carries no current under either, so the rule of "
@@ -172,7 +216,7 @@ TEST(ModelComparisonTable, ZenerCircuitAtBothEndsOfTheSourceRange) {
 
 // The circuit-4 cells at VS2 are the solver's results as the main window shows them.
 TEST(ModelComparisonTable, ZenerCellsAreTheSolversValues) {
-    const ComparedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
+    const SolvedProblem p = ZenerProblem(23, 71, 17, 2.7, 1.3);
     TCircuitValues v = p.values;
     circuits::CalcCircuit(4, 2, "", v);
     const auto table = circuits::CompareModelsInTable(p);

@@ -319,6 +319,55 @@ TEST_P(ValueText, GeneralNotation) {
 
 INSTANTIATE_TEST_SUITE_P(NumberText, ValueText, InAllLocales(kValues), LocaleAndRowName<FormatRow>);
 
+struct ReadableRow {
+    const char* name;
+    double value;
+    const char* unit;
+    std::string number;
+    const char* shownUnit;
+};
+
+const ReadableRow kReadable[] = {
+    {"MilliampereFourFigures", 0.0106382978723404, "A", "10.64", "mA"},
+    {"MicroampereWhole", 2e-6, "A", "2", "µA"},
+    {"MicroampereWithDecimal", 1.5e-6, "A", "1.5", "µA"},
+    {"Millivolt", 0.0024, "V", "2.4", "mV"},
+    {"TenthStaysInItsUnit", 0.5, "V", "0.5", "V"},
+    {"JustBelowATenthGoesDown", 0.0852612612612612, "A", "85.26", "mA"},
+    {"CurrentBelowOneAmpere", 0.188, "A", "188", "mA"},
+    {"PowerBelowOneWatt", 0.35, "W", "350", "mW"},
+    {"BelowAMilliampere", 0.0004, "A", "400", "µA"},
+    {"VoltBelowOneStays", 0.7, "V", "0.7", "V"},
+    {"FourDigitsStayPlain", 1009.90099009901, "Ω", "1010", "Ω"},
+    {"TenThousandTakesKilo", 47000, "Ω", "47", "kΩ"},
+    {"MegaFromAMillion", 1e6, "Ω", "1", "MΩ"},
+    {"RoundingCarriesIntoTheNextUnit", 0.099996, "V", "0.1", "V"},
+    {"RoundingCarriesToOneAmpere", 0.99996, "A", "1", "A"},
+    {"CarryOnTheLastFigure", 9.99996, "V", "10", "V"},
+    {"FourthFigureRoundsHalfUp", 6.66666666666667, "Ω", "6.667", "Ω"},
+    {"Negative", -0.0002, "A", "-200", "µA"},
+    {"Zero", 0.0, "A", "0", "A"},
+    {"NegativeZero", -0.0, "V", "0", "V"},
+    {"PercentKeepsItsUnit", 0.00123, "%", "0.00123", "%"},
+    {"NoUnitNoPrefix", 12345.678, "", "12350", ""},
+    {"BelowPicoHasLeadingZeros", 1.5e-15, "A", "0.0015", "pA"},
+    {"AboveTeraHasTrailingZeros", 1.2345e16, "V", "12350", "TV"},
+    {"Largest", std::numeric_limits<double>::max(), "W", "1798" + std::string(293, '0'), "TW"},
+    {"Infinity", kInf, "V", "+Inf", "V"},
+    {"NotANumber", kNan, "A", "Nan", "A"},
+};
+
+using ReadableQuantity = Localized<ReadableRow>;
+
+TEST_P(ReadableQuantity, FourFiguresWithAPrefix) {
+    const circuits::ReadableQuantity text = circuits::ReadableText(row().value, row().unit);
+    EXPECT_EQ(text.number, localized(row().number));
+    EXPECT_EQ(text.unit, row().shownUnit);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberText, ReadableQuantity, InAllLocales(kReadable),
+                         LocaleAndRowName<ReadableRow>);
+
 class RoundTrip : public NumberText, public testing::WithParamInterface<Locale> {
   protected:
     void SetUp() override { SetSeparators(GetParam().separators); }
@@ -328,6 +377,16 @@ TEST_P(RoundTrip, WrittenTextsReadBack) {
     for (double value : {4.3, -2.0, 1234.5678, 0.0626, 1e10 / 3, -0.0001, 1e15 + 0.25, 7e-9}) {
         EXPECT_NEAR(ParseNumber(ResultToText(value)), value, 0.0005) << value;
         EXPECT_NEAR(ParseNumber(ValueToText(value)), value, std::fabs(value) * 1e-14) << value;
+        // Four figures: within half a unit of the fourth, once the prefix is undone.
+        const circuits::ReadableQuantity readable = circuits::ReadableText(value, "V");
+        const double prefix = readable.unit == "TV"   ? 1e12
+                              : readable.unit == "GV" ? 1e9
+                              : readable.unit == "kV" ? 1e3
+                              : readable.unit == "mV" ? 1e-3
+                              : readable.unit == "nV" ? 1e-9
+                                                      : 1;
+        EXPECT_NEAR(ParseNumber(readable.number) * prefix, value, std::fabs(value) * 5e-4)
+            << value << " as " << readable.number << " " << readable.unit;
     }
 }
 

@@ -54,4 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"UnknownSymbol", 1, "XY", ""}),
     test_support::RowName());
 
+struct SymbolCase {
+    const char* name;
+    int circuit;
+    const char* quantity;
+    const char* symbol;
+};
+
+class QuantitySymbolTest : public testing::TestWithParam<SymbolCase> {};
+
+TEST_P(QuantitySymbolTest, IsTheOneTheCaptionEndsWith) {
+    const SymbolCase& c = GetParam();
+    EXPECT_EQ(circuits::QuantitySymbol(c.circuit, c.quantity), c.symbol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbols, QuantitySymbolTest,
+    testing::Values(SymbolCase{"VoltageAcrossR1", 2, "VR", "VR1"},
+                    SymbolCase{"CurrentThroughR1", 2, "IR", "IR1"},
+                    SymbolCase{"VoltageAcrossR", 1, "VR", "VR"},
+                    SymbolCase{"SeriesResistance", 2, "R1", "R1"},
+                    SymbolCase{"MinimumSource", 4, "VS1", "VS1"},
+                    // Captions that end with no symbol of the quantity keep its name.
+                    SymbolCase{"ZenerCurrentAtMax", 4, "IZ2", "IZ2"},
+                    SymbolCase{"BreakdownVoltageIsNotVD", 5, "PIV", "PIV"},
+                    SymbolCase{"DynamicResistance", 1, "RDyn", "RDyn"},
+                    SymbolCase{"NoCaption", 2, "VTh", "VTh"}),
+    test_support::RowName());
+
 }  // namespace

@@ -82,3 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 }  // namespace
+
+namespace {
+
+TEST(ExerciseCount, TakesTheNounInTheSingularOnlyForOne) {
+    const std::pair<int, const char*> counts[] = {
+        {0, "0 exercises"}, {1, "1 exercise"}, {2, "2 exercises"}, {11, "11 exercises"}};
+    for (const auto& [count, text] : counts) {
+        EXPECT_EQ(circuits::ExerciseCount(count), text);
+    }
+}
+
+}  // namespace

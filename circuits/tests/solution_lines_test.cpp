@@ -37,6 +37,12 @@ std::vector<std::string> LinesOf(int circuit, int model, const char* diode,
     return circuits::SolutionLines(circuits::BuildSolution(circuit, model, diode, values));
 }
 
+const std::string kRounding =
+    "Each step works on with the unrounded values of the steps before it; they are written here "
+    "to four significant figures.";
+const std::string kConducts =
+    "Assumption: the diode conducts (it is forward-biased). The last step checks it.";
+
 class SolutionLinesTest : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(SolutionLinesTest, StepsThenNotesAsPlainLines) {
@@ -52,36 +58,45 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "Si",
                   Given(10, 1000),
-                  {"Diode voltage: VD = VF = 0.7 V = 0.700 V",
-                   "Diode current: ID = (VS − VD) / R = (10 V − 0.7 V) / 1000 Ω = 9.300 mA",
-                   "Current through R: IR = ID = 0.0093 A = 9.300 mA",
-                   "Voltage across R: VR = IR × R = 0.0093 A × 1000 Ω = 9.300 V"}},
-        LinesCase{"BelowTheForwardVoltageWithItsNote",
+                  {kRounding, kConducts, "Diode voltage: VD = VF = 0.7 V (shown as 0.700 V)",
+                   "Diode current: ID = (VS − VD) / R = (10 V − 0.7 V) / 1000 Ω = 9.3 mA (shown as "
+                   "9.300 mA)",
+                   "Current through R: IR = ID = 9.3 mA (shown as 9.300 mA)",
+                   "Voltage across R: VR = IR × R = 9.3 mA × 1000 Ω = 9.3 V (shown as 9.300 V)",
+                   "ID = 9.300 mA > 0: the diode conducts, as assumed."}},
+        LinesCase{"BelowTheForwardVoltageTheOffState",
                   1,
                   2,
                   "Si",
                   Given(0.5, 1000),
-                  {"Diode voltage: VD = VF = 0.7 V = 0.700 V",
-                   "Diode current: ID = (VS − VD) / R = (0.5 V − 0.7 V) / 1000 Ω = -0.200 mA",
-                   "Current through R: IR = ID = -0.0002 A = -0.200 mA",
-                   "Voltage across R: VR = IR × R = (-0.0002 A) × 1000 Ω = -0.200 V",
-                   "VS = 0.5 V is below VF = 0.7 V: a real diode would be off, with ID = 0 and VD "
-                   "= VS. The model's formula gives the negative current ID = -0.200 mA shown "
-                   "above."}},
+                  {kRounding, kConducts, "Diode voltage: VD = VF = 0.7 V (shown as 0.700 V)",
+                   "Diode current: ID = (VS − VD) / R = (0.5 V − 0.7 V) / 1000 Ω = -200 µA (shown "
+                   "as -0.200 mA)",
+                   "Current through R: IR = ID = -200 µA (shown as -0.200 mA)",
+                   "Voltage across R: VR = IR × R = (-200 µA) × 1000 Ω = -0.2 V (shown as -0.200 "
+                   "V)",
+                   "ID < 0 contradicts the assumption: the diode is off. The model's formula gives "
+                   "ID = -0.200 mA, which the result boxes keep; with the diode off, as it really "
+                   "is:",
+                   "Diode current with the diode off: ID = 0: a diode that is off conducts no "
+                   "current",
+                   "Diode voltage with the diode off: VD = VS = 0.5 V",
+                   "VD = VS = 0.5 V stays below VF = 0.7 V: the diode is indeed off."}},
         LinesCase{"BreakdownWithItsNote",
                   5,
                   2,
                   "Ge",
                   Given(300, 0, 50, 2),
-                  {"Diode voltage: the breakdown voltage: VD = PIV = 50 V = 50.000 V",
-                   "Voltage across R: VR = VS − VD = 300 V − 50 V = 250.000 V",
-                   "Minimum resistance: R = VR / IMax = 250 V / 2 A = 125.000 Ω",
-                   "The diode is taken to conduct in breakdown, at VD = PIV = 50 V: R is the least "
-                   "resistance that keeps the current at IMax = 2 A or below."}}),
+                  {kRounding, "Assumption: the diode conducts in breakdown, at VD = PIV = 50 V.",
+                   "Diode voltage, the breakdown voltage: VD = PIV = 50 V (shown as 50.000 V)",
+                   "Voltage across R: VR = VS − VD = 300 V − 50 V = 250 V (shown as 250.000 V)",
+                   "Minimum resistance: R = VR / IMax = 250 V / 2 A = 125 Ω (shown as 125.000 Ω)",
+                   "R is the least resistance that keeps the current at IMax = 2 A or below: a "
+                   "larger one lets less current through."}}),
     test_support::RowName());
 
 // The exact solution of circuit 2 under the complete model ends with how far each shown value
-// lies from it.
+// lies from it, four figures with a prefixed unit beside the box's text.
 TEST(SolutionLines, ExactSolutionWithTheDeviations) {
     circuits::TCircuitValues values;
     values.rVS = 16;
@@ -90,14 +105,13 @@ TEST(SolutionLines, ExactSolutionWithTheDeviations) {
     values.rRDyn = 8.2;
     const std::vector<std::string> lines = LinesOf(2, 3, "Ge", values);
     for (const char* line :
-         {"VD: 1.837 V here, 1.841 V exactly, 0.005 V apart (0.255 %)",
-          "ID: 188.100 mA here, 187.979 mA exactly, 0.121 mA apart (0.064 %)",
-          "The two-pass values lie at most 0.255 % from the exact ones, the furthest being VD."}) {
+         {"VD: 1.837 V here, 1.841 V exactly, 4.705 mV apart (0.2555 %)",
+          "ID: 188.100 mA here, 188 mA exactly, 120.9 µA apart (0.06431 %)",
+          "The two-pass values lie at most 0.2555 % from the exact ones, the furthest being VD."}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
-    EXPECT_EQ(
-        lines.back(),
-        "The two-pass values lie at most 0.255 % from the exact ones, the furthest being VD.");
+    // The check of the assumption comes after the exact solution, last.
+    EXPECT_EQ(lines.back(), "ID = 188.100 mA > 0: the diode conducts, as assumed.");
 }
 
 }  // namespace

@@ -10,19 +10,15 @@
 #include "circuits/circuit_problem.h"
 #include "circuits/exercise.h"
 #include "circuits/random_draw.h"
+#include "circuits/solved_problem.h"
 #include "circuits/solver.h"
 #include "circuits/tests/fake_window.h"
 #include "circuits/tests/record_fields.h"
 
-struct SolvedProblem {
-    int circuit = 0;
-    int model = 0;
-    std::string diode;
-    circuits::TCircuitValues values;
-};
+using circuits::SolvedProblem;
 
 inline SolvedProblem Solved(int circuit, int model, const char* diode, const FieldValues& given) {
-    SolvedProblem problem{circuit, model, diode, {}};
+    SolvedProblem problem{circuit, model, diode, {}, std::nullopt};
     for (const auto& [field, value] : given) {
         problem.values.*field = value;
     }
@@ -38,7 +34,7 @@ inline std::vector<SolvedProblem> GeneratedExercises(int circuit, int model, int
     circuits::RandomDraw draw(seed);
     std::vector<SolvedProblem> exercises;
     for (int i = 0; i < count; ++i) {
-        SolvedProblem e{0, model, "Si", {}};
+        SolvedProblem e{0, model, "Si", {}, std::nullopt};
         FakeWindow window;
         circuits::GenerateExercise(only, model, e.circuit, e.diode, e.values, window,
                                    std::ref(draw));

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
@@ -28,8 +30,10 @@
 #include "circuits/model_comparison.h"
 #include "circuits/tests/compared_problems.h"
 #include "compare/fcompare.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/modal_expectation.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/small_file_system.h"
 
 namespace {
 
@@ -39,7 +43,7 @@ QString Text(const std::string& text) {
 
 struct WindowCase {
     const char* name;
-    circuits::ComparedProblem problem;
+    circuits::SolvedProblem problem;
 };
 
 std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
@@ -67,9 +71,10 @@ class CompareWindowTest : public testing::Test {
     QChart* chart() { return window.chCompare->chart(); }
 
     // As the main window does: the core's comparison of the problem, drawn.
-    void showComparison(const circuits::ComparedProblem& problem) {
+    void showComparison(const circuits::SolvedProblem& problem) {
         window.ShowComparison(circuits::CompareModelsInTable(problem),
-                              circuits::ChartModels(problem));
+                              circuits::ChartModels(problem),
+                              circuits::ChartModels(problem, circuits::ChartRange::WholeLoadLine));
     }
 
     // The texts beside the marked points, with their places on the chart.
@@ -193,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Circuits, ComparisonShown, testing::ValuesIn(kWindowCas
 // With nothing to compare only the note is left: no row, no line, no axis, no label.
 TEST_F(CompareWindowTest, NothingToCompareLeavesOnlyTheNote) {
     showComparison(Problem(1, 2, "Si", 10, 1000));
-    window.ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{});
+    window.ShowComparison(circuits::NothingToCompare(0), circuits::ComparisonChart{},
+                          circuits::ComparisonChart{});
     EXPECT_EQ(window.tbCompare->rowCount(), 0);
     EXPECT_EQ(window.tbCompare->columnCount(), 0);
     EXPECT_TRUE(chart()->series().isEmpty());
@@ -207,9 +213,57 @@ TEST_F(CompareWindowTest, ShowingAnotherProblemReplacesTheFirst) {
     showComparison(Problem(2, 3, "Si", 7, 43, 75, 15));
     showComparison(ZenerProblem(20, 40, 10, 1, 0.5));
     EXPECT_EQ(window.tbCompare->columnCount(), 2);
-    EXPECT_EQ(chart()->series().size(), 4);
-    EXPECT_EQ(chart()->axes().size(), 2);
+    // Three currents, the lamp voltage, the line where regulation is lost (16.667 V) and the
+    // zener power's point; the lamp voltage on an axis of its own.
+    EXPECT_EQ(chart()->series().size(), 6);
+    EXPECT_EQ(chart()->axes().size(), 3);
     EXPECT_EQ(pointLabels().size(), 1U);
+}
+
+QValueAxis* HorizontalAxis(QChart* chart) {
+    return qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+}
+
+// "Whole load line" widens the chart to both intercepts and back; circuit 4, which has no load
+// line, leaves the box disabled.
+TEST_F(CompareWindowTest, WholeLoadLineWidensTheChartToBothIntercepts) {
+    const circuits::SolvedProblem problem = Problem(1, 2, "Si", 10, 1000);
+    showComparison(problem);
+    auto* box = window.findChild<QCheckBox*>(QStringLiteral("cbCompareWholeLine"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Whole load line"));
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(box->isChecked());
+    const auto around = circuits::ChartModels(problem);
+    const auto whole = circuits::ChartModels(problem, circuits::ChartRange::WholeLoadLine);
+    // Around the points the voltage axis ends near 0.8 V, far below VS = 10 V.
+    ASSERT_LT(around.x.max, 10);
+    EXPECT_EQ(HorizontalAxis(chart())->max(), around.x.max);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->isChecked());
+    QApplication::processEvents();
+    EXPECT_EQ(HorizontalAxis(chart())->max(), whole.x.max);
+    EXPECT_GE(whole.x.max, 10);
+    QStringList labels;
+    for (const auto& [text, rect] : pointLabels()) {
+        labels << text;
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("(VS, 0)"))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("(0, VS / R)"))) << labels.join(u'|').toStdString();
+
+    // The next problem is shown whole as long as the box stays checked.
+    const circuits::SolvedProblem next = Problem(2, 2, "Si", 10, 1000, 1000);
+    showComparison(next);
+    EXPECT_EQ(HorizontalAxis(chart())->max(),
+              circuits::ChartModels(next, circuits::ChartRange::WholeLoadLine).x.max);
+
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(HorizontalAxis(chart())->max(), circuits::ChartModels(next).x.max);
+
+    showComparison(ZenerProblem(20, 40, 10, 1, 0.5));
+    EXPECT_FALSE(box->isEnabled());
 }
 
 struct SaveCase {
@@ -332,7 +386,89 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, RefusedPicture,
     testing::Values(RefusalCase{"MissingFolder", "missing/chart.png", "No such file"},
                     RefusalCase{"FileWhereAFolderShouldBe", "plain/chart.svg", "directory"},
-                    RefusalCase{"FolderWhereThePictureShouldBe", "taken.png", ""}),
+                    RefusalCase{"FolderWhereThePictureShouldBe", "taken.png",
+                                "It is a directory, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The picture is of what the window shows: with nothing to compare there is none to save.
+TEST_F(CompareWindowTest, SavePictureOnlyWhileAComparisonIsShown) {
+    EXPECT_TRUE(window.btSavePicture->isEnabled()) << "as built, before the first comparison";
+    showComparison(Problem(1, 2, "Si", 10, 1000));
+    EXPECT_TRUE(window.btSavePicture->isEnabled());
+    for (int circuit : {0, 5}) {
+        SCOPED_TRACE(circuit);
+        window.ShowComparison(circuits::NothingToCompare(circuit), circuits::ComparisonChart{},
+                              circuits::ComparisonChart{});
+        EXPECT_FALSE(window.btSavePicture->isEnabled());
+        ClickExpectingNoBox(window.btSavePicture);
+    }
+    showComparison(ZenerProblem(20, 40, 10, 1, 0.5));
+    EXPECT_TRUE(window.btSavePicture->isEnabled());
+}
+
+struct SweptPicture {
+    const char* name;
+    const char* file;
+};
+
+std::ostream& operator<<(std::ostream& out, const SweptPicture& c) {
+    return out << c.name;
+}
+
+class PictureOnAFullDisk : public CompareWindowTest,
+                           public testing::WithParamInterface<SweptPicture> {
+  protected:
+    bool isWhole(const QString& fileName) {
+        if (QString::fromLatin1(GetParam().file).endsWith(QStringLiteral(".svg"))) {
+            return IsWellFormedSvg(fileName);
+        }
+        QImage image;
+        return image.load(fileName, "PNG") && image.size() == window.chCompare->grab().size();
+    }
+};
+
+// Free space swept from none to a little more than the picture needs: at every step the picture
+// is whole, or the message gives the system's reason and the picture there before is unchanged.
+TEST_P(PictureOnAFullDisk, IsWholeOrLeavesTheOldOne) {
+    SmallFileSystem disk(1024 * 1024);
+    if (!disk.unavailable().isEmpty()) {
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    }
+    const QString name = QString::fromLatin1(GetParam().file);
+    const QString target = disk.path(name);
+    showComparison(Problem(3, 3, "Ge", 12, 470, 0, 0, 1.5));
+    ASSERT_TRUE(window.SavePicture(target));
+    const QByteArray old = FileBytes(target);
+    showComparison(Problem(1, 2, "Si", 10, 1000));
+    int written = 0;
+    int refused = 0;
+    for (qint64 free = 0; free <= 512 * 1024 && written == 0; free += 4096) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(disk.leaveFree(free));
+        ExpectModal box(QStringLiteral("Save picture"), PressButton(QMessageBox::Ok));
+        const bool saved = window.SavePicture(target);
+        EXPECT_EQ(box.ran(), !saved);
+        if (saved) {
+            ++written;
+            EXPECT_TRUE(isWhole(target));
+            EXPECT_NE(FileBytes(target), old);
+        } else {
+            ++refused;
+            EXPECT_EQ(box.text, QStringLiteral("The picture could not be saved to \"%1\": No space "
+                                               "left on device.")
+                                    .arg(target));
+            EXPECT_EQ(FileBytes(target), old);
+        }
+        EXPECT_EQ(disk.files(), QStringList{name});
+    }
+    ASSERT_EQ(written, 1) << "the picture was never written";
+    EXPECT_GE(refused, static_cast<int>(QFileInfo(target).size() / 4096))
+        << "a step with less space than the picture needs was taken for a success";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureOnAFullDisk,
+                         testing::Values(SweptPicture{"Png", "chart.png"},
+                                         SweptPicture{"Svg", "chart.svg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

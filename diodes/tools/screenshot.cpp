@@ -1,17 +1,21 @@
 // Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the model comparison
-// of circuits 1 to 4, of the selection dialog with circuit 1 and with circuit 5, and of an
-// exercise answered wrong with its marks beside the
-// solution window, for the documentation. Run it with the pictures'
+// of circuits 1 to 4, of the selection dialog with circuit 1 and with circuit 5, of an exercise
+// answered wrong with its marks beside the solution window, of the solution of circuit 2 under the
+// complete model and of the comparison of circuit 1 with the diode off, around the points and
+// along the whole load line, for the documentation. Run it with the pictures'
 // folder assets/ as working directory; the pictures go to ../docs/screenshots unless another
 // folder is given. Offscreen unless QT_QPA_PLATFORM chooses a platform (such as xcb under Xvfb).
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +161,85 @@ bool SaveAnsweredExercise(const QString& folder) {
     return Save(both, folder + QStringLiteral("/answer_marks_and_solution.png"));
 }
 
+// The solution window's whole page, not only what its designed size shows of it.
+bool SaveWholePage(QWidget& solutionWindow, const QString& file) {
+    QApplication::processEvents();
+    auto* page = solutionWindow.findChild<QTextBrowser*>(QStringLiteral("edSolution"));
+    if (page == nullptr) {
+        return false;
+    }
+    QTextDocument* document = page->document();
+    document->setTextWidth(640);
+    constexpr int kMargin = 12;
+    const QSize size = document->size().toSize();
+    QImage picture(size.width() + 2 * kMargin, size.height() + 2 * kMargin, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.translate(kMargin, kMargin);
+    document->drawContents(&painter);
+    painter.end();
+    return Save(picture, file);
+}
+
+// A calculation of the example in the main window, its solution window and its comparison.
+bool CalculateAndSave(const Example& example, const QString& solutionFile,
+                      const QStringList& compareFiles) {
+    TfDiodes window;
+    window.show();
+    window.sMode = "calc";
+    window.iCircuit = example.circuit;
+    window.iModel = example.model;
+    window.sDiode = "Si";
+    window.ClearValues();
+    window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
+    for (const auto& [box, value] : example.given) {
+        (window.*box)->setText(QString::fromStdString(circuits::ValueToText(value)));
+    }
+    window.btActionClick();
+    if (!solutionFile.isEmpty()) {
+        window.mStudySolutionClick();
+        const bool saved = SaveWholePage(window.fSolution, solutionFile);
+        window.fSolution.close();
+        if (!saved) {
+            return false;
+        }
+    }
+    if (compareFiles.isEmpty()) {
+        return true;
+    }
+    window.mStudyCompare->trigger();
+    if (window.fCompare == nullptr) {
+        return false;
+    }
+    QWidget& compare = *window.fCompare->widget();
+    auto* wholeLine = compare.findChild<QCheckBox*>(QStringLiteral("cbCompareWholeLine"));
+    for (qsizetype i = 0; i < compareFiles.size(); ++i) {
+        wholeLine->setChecked(i > 0);
+        if (!Save(compare, compareFiles[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The Study windows of the cases a teacher looks at first: the two passes of circuit 2 beside
+// the exact solution, and a source below the forward voltage, where the diode is off.
+bool SaveStudyWindows(const QString& folder) {
+    const Example twoPasses = {2,
+                               3,
+                               false,
+                               {{&TfDiodes::edVS, 7},
+                                {&TfDiodes::edR1, 43},
+                                {&TfDiodes::edR2, 75},
+                                {&TfDiodes::edComplete, 15}}};
+    const Example off = {1, 2, false, {{&TfDiodes::edVS, 0.5}, {&TfDiodes::edR1, 100}}};
+    return CalculateAndSave(twoPasses, folder + QStringLiteral("/solution_circuit2_complete.png"),
+                            {}) &&
+           CalculateAndSave(off, folder + QStringLiteral("/solution_circuit1_off.png"),
+                            {folder + QStringLiteral("/compare_circuit1_off.png"),
+                             folder + QStringLiteral("/compare_circuit1_off_whole_line.png")});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,7 +254,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
         return EXIT_FAILURE;
     }
-    return SaveMainWindows(folder) && SaveDialogs(folder) && SaveAnsweredExercise(folder)
+    return SaveMainWindows(folder) && SaveDialogs(folder) && SaveAnsweredExercise(folder) &&
+                   SaveStudyWindows(folder)
                ? EXIT_SUCCESS
                : EXIT_FAILURE;
 }

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "circuits/answer_review.h"
+#include "circuits/solution.h"
+#include "circuits/solution_lines.h"
 #include "circuits/solver.h"
 #include "circuits/window_access.h"
 #include "tests/support/qstring_printer.h"
@@ -35,8 +38,9 @@ class TypedBoxes : public circuits::WindowAccess {
 
 // Circuit 1, 10 V, 1 kΩ, silicon, practical: VD 0.7 V, VR 9.3 V, ID = IR = 9.3 mA; answered with
 // the texts given, if any.
-SolvedProblem Circuit1(std::optional<std::map<std::string, std::string>> typed = std::nullopt) {
-    SolvedProblem problem{
+circuits::SolvedProblem Circuit1(
+    std::optional<std::map<std::string, std::string>> typed = std::nullopt) {
+    circuits::SolvedProblem problem{
         1, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::nullopt};
     problem.values.rVS = 10;
     problem.values.rR1 = 1000;
@@ -48,7 +52,8 @@ SolvedProblem Circuit1(std::optional<std::map<std::string, std::string>> typed =
     return problem;
 }
 
-QString PlainPage(const std::optional<SolvedProblem>& problem, const circuits::RunScore& score) {
+QString PlainPage(const std::optional<circuits::SolvedProblem>& problem,
+                  const circuits::RunScore& score) {
     QTextDocument document;
     document.setHtml(SolutionPageHtml(problem, score));
     return document.toPlainText();
@@ -65,6 +70,52 @@ TEST(SolutionPageTest, CalculationShowsTheStepsWithTheShownResultsAndNoAnswers) 
     }
     EXPECT_FALSE(page.contains("Your answers")) << page.toStdString();
     EXPECT_TRUE(page.contains("0 exercises answered, 0 of them right.")) << page.toStdString();
+}
+
+circuits::SolvedProblem Calculated(int circuit, int model, double VS, double R1, double R2,
+                                   double complete) {
+    circuits::SolvedProblem problem{
+        circuit, model, std::string(circuits::kSilicon), {}, std::nullopt};
+    problem.values.rVS = VS;
+    problem.values.rR1 = R1;
+    problem.values.rR2 = R2;
+    (circuit == 3 ? problem.values.rIRev : problem.values.rRDyn) = complete;
+    circuits::CalcCircuit(circuit, model, problem.diode, problem.values);
+    return problem;
+}
+
+// The window says what the worksheet's solution says, line for line (the exact solution's
+// deviations are a table here), with the digits of the symbols set lower as real subscripts.
+TEST(SolutionPageTest, SaysWhatTheWorksheetsSolutionSays) {
+    const circuits::SolvedProblem problems[] = {
+        Calculated(3, circuits::kModelIdeal, 10, 1000, 0, 0),
+        Calculated(1, circuits::kModelPractical, 0.5, 100, 0, 0),
+        Calculated(2, circuits::kModelComplete, 1, 1000, 1000, 10),
+        Calculated(2, circuits::kModelPractical, 1, 1000, 1000, 0),
+    };
+    for (const circuits::SolvedProblem& p : problems) {
+        const QString page = PlainPage(p, {});
+        const auto lines =
+            circuits::SolutionLines(circuits::BuildSolution(p.circuit, p.model, p.diode, p.values));
+        ASSERT_FALSE(lines.empty());
+        qsizetype from = 0;
+        for (const std::string& line : lines) {
+            QString expected = QString::fromStdString(line);
+            expected.replace(QStringLiteral("₁"), QStringLiteral("1"))
+                .replace(QStringLiteral("₂"), QStringLiteral("2"));
+            if (expected.contains(QStringLiteral(" here, "))) {
+                continue;
+            }
+            const qsizetype at = page.indexOf(expected, from);
+            EXPECT_GE(at, from) << expected.toStdString() << "\n" << page.toStdString();
+            from = std::max(from, at);
+        }
+        // The check of the assumption is the solution's last word, before the score.
+        EXPECT_LT(page.indexOf(QString::fromStdString(lines.back())),
+                  page.indexOf(QStringLiteral("Score of this run")));
+    }
+    const QString html = SolutionPageHtml(problems[0], {});
+    EXPECT_TRUE(html.contains("(shown as <b>0.000&nbsp;mA</b>)")) << html.toStdString();
 }
 
 TEST(SolutionPageTest, SymbolsAreSetWithRealSubscripts) {
@@ -110,7 +161,7 @@ TEST(SolutionPageTest, AWrongAnswerThatMatchesNoSlipNamesNone) {
 // The notes follow the steps: the exact solution beside the two passes of circuit 2 under the
 // complete model, and the breakdown of circuit 5.
 TEST(SolutionPageTest, NotesFollowTheSteps) {
-    SolvedProblem twoPasses{
+    circuits::SolvedProblem twoPasses{
         2, circuits::kModelComplete, std::string(circuits::kSilicon), {}, std::nullopt};
     twoPasses.values.rVS = 10;
     twoPasses.values.rR1 = 1000;
@@ -123,14 +174,19 @@ TEST(SolutionPageTest, NotesFollowTheSteps) {
     EXPECT_GT(exact.indexOf("Two passes\nExact\nDifference\nRelative\n", notes), notes)
         << exact.toStdString();
 
-    SolvedProblem breakdown{
+    circuits::SolvedProblem breakdown{
         5, circuits::kModelPractical, std::string(circuits::kSilicon), {}, std::nullopt};
     breakdown.values.rVS = 100;
     breakdown.values.rPIV = 50;
     breakdown.values.rID = 0.5;
     circuits::CalcCircuit(5, breakdown.model, breakdown.diode, breakdown.values);
     const QString page = PlainPage(breakdown, {});
-    EXPECT_TRUE(page.contains("Notes\nThe diode is taken to conduct in breakdown, at VD = PIV = "))
+    // The assumption before the steps, what the least resistance means after them.
+    const auto assumption =
+        page.indexOf("Assumption: the diode conducts in breakdown, at VD = PIV = ");
+    ASSERT_GT(assumption, page.indexOf("Solution\n")) << page.toStdString();
+    EXPECT_GT(page.indexOf("Notes\nR is the least resistance that keeps the current at IMax = "),
+              page.indexOf("Minimum resistance: R = VR / IMax = ", assumption))
         << page.toStdString();
     // The model plays no part in circuit 5.
     EXPECT_FALSE(page.contains("diode model")) << page.toStdString();
@@ -151,6 +207,10 @@ TEST(SolutionPageTest, WithoutAProblemNoResultIsShownOnlyTheScore) {
         << page.toStdString();
     EXPECT_FALSE(page.contains("Solution\n")) << page.toStdString();
     EXPECT_TRUE(page.contains("3 exercises answered, 2 of them right.")) << page.toStdString();
+    circuits::RunScore one;
+    circuits::BeginExercise(one);
+    circuits::CountVerdict(one, 1, false);
+    EXPECT_TRUE(PlainPage(std::nullopt, one).contains("1 exercise answered, 0 of them right."));
     // Per circuit, in the order of the menus: answered, then right.
     EXPECT_TRUE(page.contains("Forward-biased diode circuit (2 resistors)\n1\n1\n"))
         << page.toStdString();

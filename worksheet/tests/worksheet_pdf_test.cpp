@@ -183,10 +183,11 @@ TEST_F(WorksheetPdf, SolutionsOnlyWhenAskedFor) {
     EXPECT_TRUE(ContainsInOrder(
         pages.mid(keyPage).join(u'\n'),
         {QStringLiteral("Exercise 1:"), QStringLiteral("Worked solution"),
-         numbers("Diode voltage: the breakdown voltage: VD = PIV = 50 V = 50.000 V"),
-         numbers("Minimum resistance: R = VR / IMax = 250 V / 2 A = 125.000 Ω"),
+         numbers("Diode voltage, the breakdown voltage: VD = PIV = 50 V (shown as 50.000 V)"),
+         numbers("Minimum resistance: R = VR / IMax = 250 V / 2 A = 125 Ω (shown as 125.000 Ω)"),
          QStringLiteral("Exercise 2:"), QStringLiteral("Worked solution"),
-         numbers("VD: 1.837 V here, 1.841 V exactly, 0.005 V apart (0.255 %)"),
+         numbers("VD: 1.837 V here, 1.841 V exactly, 4.705 mV apart (0.2555 %)"),
+         numbers("ID = 188.100 mA > 0: the diode conducts, as assumed"),
          QStringLiteral("Exercise 3:"), QStringLiteral("Worked solution"),
          QStringLiteral("Exercise 4:"), QStringLiteral("Worked solution")}))
         << pages.mid(keyPage).join(u'\n').toStdString();
