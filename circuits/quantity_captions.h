@@ -11,4 +11,8 @@ namespace circuits {
 // circuit; an empty text for a symbol the circuit does not show.
 std::string QuantityCaption(int circuit, std::string_view quantity);
 
+// The caption a worksheet prints: the window's, with the symbol the answer key and the solution
+// use where the window's label has none ("Dynamic forward resistance RDyn").
+std::string SheetCaption(int circuit, std::string_view quantity);
+
 }  // namespace circuits
