@@ -15,6 +15,12 @@ void Count(Tally& tally, bool right) {
 
 void BeginExercise(RunScore& score) {
     score.exerciseCounted = false;
+    score.ownExercise = false;
+}
+
+void BeginOwnExercise(RunScore& score) {
+    score.exerciseCounted = false;
+    score.ownExercise = true;
 }
 
 void CountVerdict(RunScore& score, int circuit, bool right) {
@@ -23,7 +29,7 @@ void CountVerdict(RunScore& score, int circuit, bool right) {
     }
     score.exerciseCounted = true;
     Count(score.total, right);
-    Count(score.circuits[circuit], right);
+    Count(score.ownExercise ? score.own : score.circuits[circuit], right);
 }
 
 }  // namespace circuits

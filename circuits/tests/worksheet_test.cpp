@@ -166,7 +166,7 @@ TEST(Worksheet, TheModelDecidesTheCompleteModelValue) {
     settings.model = 3;
     const WorksheetExercise complete = circuits::DrawWorksheet(settings).exercises[0];
     ASSERT_EQ(complete.given.size(), 3u);
-    EXPECT_EQ(complete.given[2].caption, "Diode reverse current");
+    EXPECT_EQ(complete.given[2].caption, "Reverse current IRev");
     EXPECT_EQ(complete.given[2].unit, "µA");
 }
 
