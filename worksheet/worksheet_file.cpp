@@ -1,20 +1,21 @@
 #include "worksheet/worksheet_file.h"
 
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
+#include "circuits/worksheet_csv.h"
 #include "worksheet/circuit_pictures.h"
 
 namespace quorvane {
 
 namespace {
 
-using Outcome = WorksheetWrite::Outcome;
+using Outcome = FileWrite::Outcome;
 
 void SetUpWriter(QPdfWriter& writer, const circuits::WorksheetSettings& settings,
                  const QString& what) {
@@ -29,89 +30,120 @@ void SetUpWriter(QPdfWriter& writer, const circuits::WorksheetSettings& settings
                     QString::fromStdString(circuits::SeedText(settings.seed)));
 }
 
-// The files of one write, each to a temporary until all are committed.
-class FileGroup {
+FileWrite Done(bool going) {
+    return {going ? Outcome::Written : Outcome::Cancelled, {}, {}};
+}
+
+FileWrite NotDrawn() {
+    return {Outcome::Failed, QStringLiteral("The sheet could not be drawn"), {}};
+}
+
+// One write of a class's files: the sheets drawn again for each file, so that no more than one
+// student's sheet is held at a time, and one count of steps through the group.
+class ClassWrite {
   public:
-    // Opens a file of the group; null when it could not be, with the reason kept.
-    QSaveFile* open(const QString& fileName) {
-        auto file = std::make_unique<QSaveFile>(fileName);
-        if (!file->open(QIODevice::WriteOnly)) {
-            failure_ = {Outcome::Failed, file->errorString(), fileName};
-            return nullptr;
-        }
-        files_.push_back(std::move(file));
-        return files_.back().get();
-    }
-    WorksheetWrite failure() const { return failure_; }
+    ClassWrite(const circuits::WorksheetSettings& settings, SheetSource source,
+               const CircuitPictures& pictures, const WorksheetProgress& progress, bool withTable)
+        : settings_(settings),
+          source_(std::move(source)),
+          pictures_(pictures),
+          progress_(progress),
+          total_(WorksheetSteps(settings, withTable)) {}
 
-    void cancel() {
-        for (const auto& file : files_) {
-            file->cancelWriting();
+    // The sheets, followed by the key unless it has a file of its own.
+    FileWrite sheets(QIODevice& device) {
+        QPdfWriter writer(&device);
+        SetUpWriter(writer, settings_, QStringLiteral("Worksheet"));
+        WorksheetPainter painter(writer, settings_, pictures_);
+        if (!painter.begin()) {
+            return NotDrawn();
         }
+        bool going = true;
+        for (int sheet = 0; going && sheet < settings_.SheetCount(); ++sheet) {
+            going = painter.paintSheet(circuits::SheetStudent(settings_, sheet),
+                                       source_(sheet, false), step_);
+        }
+        if (going && settings_.HasKey() && !settings_.keySeparate) {
+            going = paintKey(painter);
+        }
+        return painter.end() || !going ? Done(going) : NotDrawn();
     }
 
-    // Every file flushed and checked before the first is put in place.
-    WorksheetWrite commit() {
-        for (const auto& file : files_) {
-            if (!file->flush() || file->error() != QFileDevice::NoError) {
-                const WorksheetWrite failed{Outcome::Failed, file->errorString(), file->fileName()};
-                cancel();
-                return failed;
+    FileWrite key(QIODevice& device) {
+        QPdfWriter writer(&device);
+        SetUpWriter(writer, settings_, QStringLiteral("Answer key"));
+        WorksheetPainter painter(writer, settings_, pictures_);
+        if (!painter.begin()) {
+            return NotDrawn();
+        }
+        const bool going = paintKey(painter);
+        return painter.end() || !going ? Done(going) : NotDrawn();
+    }
+
+    // The key's table; its rows take the steps when there is no key to take them.
+    FileWrite table(QIODevice& device) {
+        if (device.write(QByteArray::fromStdString(circuits::KeyCsvHeader())) < 0) {
+            return {Outcome::Failed, {}, {}};
+        }
+        for (int sheet = 0; sheet < settings_.SheetCount(); ++sheet) {
+            const std::vector<circuits::WorksheetExercise> exercises = source_(sheet, false);
+            const std::string rows =
+                circuits::KeyCsvRows(circuits::SheetStudent(settings_, sheet), exercises);
+            if (device.write(QByteArray::fromStdString(rows)) < 0) {
+                return {Outcome::Failed, {}, {}};
+            }
+            for (std::size_t i = 0; !settings_.HasKey() && i < exercises.size(); ++i) {
+                if (!step_()) {
+                    return Done(false);
+                }
             }
         }
-        for (const auto& file : files_) {
-            if (!file->commit()) {
-                const WorksheetWrite failed{Outcome::Failed, file->errorString(), file->fileName()};
-                cancel();
-                return failed;
-            }
-        }
-        return {Outcome::Written, {}, {}};
+        return Done(true);
     }
 
   private:
-    std::vector<std::unique_ptr<QSaveFile>> files_;
-    WorksheetWrite failure_;
+    bool paintKey(WorksheetPainter& painter) {
+        painter.beginKey();
+        for (int sheet = 0; sheet < settings_.SheetCount(); ++sheet) {
+            if (!painter.paintKey(circuits::SheetStudent(settings_, sheet),
+                                  source_(sheet, settings_.solutions), step_)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const circuits::WorksheetSettings& settings_;
+    SheetSource source_;
+    const CircuitPictures& pictures_;
+    WorksheetProgress progress_;
+    int total_;
+    int done_ = 0;
+    std::function<bool()> step_ = [this] { return !progress_ || progress_(++done_, total_); };
 };
 
-WorksheetWrite WriteFiles(const circuits::WorksheetSettings& settings, const SheetSource& source,
+WorksheetWrite WriteGroup(const circuits::WorksheetSettings& settings, SheetSource source,
                           const CircuitPictures& pictures, const WorksheetFiles& files,
                           const WorksheetProgress& progress) {
-    FileGroup group;
-    QSaveFile* sheetFile = group.open(files.sheet);
-    QSaveFile* keyFile = nullptr;
-    QSaveFile* tableFile = nullptr;
-    if (sheetFile == nullptr ||
-        (settings.keySeparate && (keyFile = group.open(files.key)) == nullptr) ||
-        (!files.table.isEmpty() && (tableFile = group.open(files.table)) == nullptr)) {
-        group.cancel();
-        return group.failure();
+    auto write = std::make_shared<ClassWrite>(settings, std::move(source), pictures, progress,
+                                              !files.table.isEmpty());
+    std::vector<FileToWrite> group{
+        {files.sheet, [write](QIODevice& device) { return write->sheets(device); }}};
+    if (settings.keySeparate) {
+        group.push_back({files.key, [write](QIODevice& device) { return write->key(device); }});
     }
-    PaintResult painted = PaintResult::Failed;
-    {
-        QPdfWriter sheetWriter(sheetFile);
-        SetUpWriter(sheetWriter, settings, QStringLiteral("Worksheet"));
-        std::optional<QPdfWriter> keyWriter;
-        if (keyFile != nullptr) {
-            keyWriter.emplace(keyFile);
-            SetUpWriter(*keyWriter, settings, QStringLiteral("Answer key"));
-        }
-        painted = PaintWorksheet(settings, source, pictures, sheetWriter,
-                                 keyWriter ? &*keyWriter : nullptr, tableFile, progress);
+    if (!files.table.isEmpty()) {
+        group.push_back({files.table, [write](QIODevice& device) { return write->table(device); }});
     }
-    if (painted == PaintResult::Painted) {
-        return group.commit();
-    }
-    group.cancel();
-    if (painted == PaintResult::Stopped) {
-        return {Outcome::Cancelled, {}, {}};
-    }
-    for (QSaveFile* file : {keyFile, tableFile}) {
-        if (file != nullptr && file->error() != QFileDevice::NoError) {
-            return {Outcome::Failed, file->errorString(), file->fileName()};
-        }
-    }
-    return {Outcome::Failed, sheetFile->errorString(), files.sheet};
+    return WriteFiles(group);
+}
+
+// A sheet drawn already is its own source, without a student or a file for its key.
+circuits::WorksheetSettings SingleSheet(const circuits::Worksheet& sheet) {
+    circuits::WorksheetSettings settings = sheet.settings;
+    settings.keySeparate = false;
+    settings.students.clear();
+    return settings;
 }
 
 }  // namespace
@@ -120,7 +152,7 @@ WorksheetWrite WriteWorksheetFiles(const circuits::WorksheetSettings& settings,
                                    const CircuitPictures& pictures, const WorksheetFiles& files,
                                    const circuits::SolutionWriter& writeSolution,
                                    const WorksheetProgress& progress) {
-    return WriteFiles(
+    return WriteGroup(
         settings,
         [&settings, &writeSolution](int sheet, bool withSolutions) {
             return circuits::DrawSheet(settings, sheet, writeSolution, withSolutions);
@@ -128,14 +160,20 @@ WorksheetWrite WriteWorksheetFiles(const circuits::WorksheetSettings& settings,
         pictures, files, progress);
 }
 
+FileContents WorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
+                          const WorksheetProgress& progress) {
+    return [&sheet, &pictures, progress](QIODevice& device) {
+        const circuits::WorksheetSettings settings = SingleSheet(sheet);
+        return ClassWrite(
+                   settings, [&sheet](int, bool) { return sheet.exercises; }, pictures, progress,
+                   false)
+            .sheets(device);
+    };
+}
+
 WorksheetWrite WriteWorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
                                  const QString& fileName, const WorksheetProgress& progress) {
-    circuits::WorksheetSettings settings = sheet.settings;
-    settings.keySeparate = false;
-    settings.students.clear();
-    return WriteFiles(
-        settings, [&sheet](int, bool) { return sheet.exercises; }, pictures, {fileName, {}, {}},
-        progress);
+    return WriteFile(fileName, WorksheetPdf(sheet, pictures, progress));
 }
 
 }  // namespace quorvane

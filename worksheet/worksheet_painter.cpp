@@ -1,11 +1,8 @@
 #include "worksheet/worksheet_painter.h"
 
-#include <QIODevice>
 #include <QPdfWriter>
 #include <algorithm>
-#include <optional>
 
-#include "circuits/worksheet_csv.h"
 #include "shell/utf8.h"
 #include "worksheet/circuit_pictures.h"
 
@@ -61,61 +58,6 @@ QString StudentHeading(const WorksheetStudent& student) {
 int WorksheetSteps(const circuits::WorksheetSettings& settings, bool withTable) {
     const int perPass = settings.SheetCount() * settings.count;
     return settings.HasKey() || withTable ? 2 * perPass : perPass;
-}
-
-PaintResult PaintWorksheet(const circuits::WorksheetSettings& settings, const SheetSource& source,
-                           const CircuitPictures& pictures, QPdfWriter& sheetWriter,
-                           QPdfWriter* keyWriter, QIODevice* table,
-                           const WorksheetProgress& progress) {
-    WorksheetPainter questions(sheetWriter, settings, pictures);
-    std::optional<WorksheetPainter> ownKey;
-    if (keyWriter != nullptr) {
-        ownKey.emplace(*keyWriter, settings, pictures);
-    }
-    if (!questions.begin() || (ownKey && !ownKey->begin())) {
-        return PaintResult::Failed;
-    }
-    const int total = WorksheetSteps(settings, table != nullptr);
-    int done = 0;
-    const std::function<bool()> step = [&] { return !progress || progress(++done, total); };
-    const auto finish = [&](PaintResult result) {
-        const bool ended = questions.end() && (!ownKey || ownKey->end());
-        return result == PaintResult::Painted && !ended ? PaintResult::Failed : result;
-    };
-
-    for (int sheet = 0; sheet < settings.SheetCount(); ++sheet) {
-        if (!questions.paintSheet(circuits::SheetStudent(settings, sheet), source(sheet, false),
-                                  step)) {
-            return finish(PaintResult::Stopped);
-        }
-    }
-    if (!settings.HasKey() && table == nullptr) {
-        return finish(PaintResult::Painted);
-    }
-    WorksheetPainter& key = ownKey ? *ownKey : questions;
-    if (settings.HasKey()) {
-        key.beginKey();
-    }
-    if (table != nullptr && table->write(QByteArray::fromStdString(circuits::KeyCsvHeader())) < 0) {
-        return finish(PaintResult::Failed);
-    }
-    for (int sheet = 0; sheet < settings.SheetCount(); ++sheet) {
-        const WorksheetStudent* student = circuits::SheetStudent(settings, sheet);
-        const std::vector<WorksheetExercise> exercises = source(sheet, settings.solutions);
-        if (table != nullptr &&
-            table->write(QByteArray::fromStdString(circuits::KeyCsvRows(student, exercises))) < 0) {
-            return finish(PaintResult::Failed);
-        }
-        // Without a key the table alone takes the step of each exercise.
-        const bool going = settings.HasKey()
-                               ? key.paintKey(student, exercises, step)
-                               : std::all_of(exercises.begin(), exercises.end(),
-                                             [&step](const WorksheetExercise&) { return step(); });
-        if (!going) {
-            return finish(PaintResult::Stopped);
-        }
-    }
-    return finish(PaintResult::Painted);
 }
 
 WorksheetPainter::WorksheetPainter(QPdfWriter& writer, const circuits::WorksheetSettings& settings,

@@ -15,7 +15,6 @@
 
 #include "circuits/worksheet.h"
 
-class QIODevice;
 class QPdfWriter;
 
 namespace quorvane {
@@ -33,16 +32,6 @@ using SheetSource =
 // The number of steps that WorksheetProgress counts: each exercise of each sheet, and again for
 // the key or the key's table.
 int WorksheetSteps(const circuits::WorksheetSettings& settings, bool withTable);
-
-enum class PaintResult { Painted, Stopped, Failed };
-
-// Paints the sheets onto the sheet's writer, the key onto its own writer when there is one (else
-// after the sheets), and writes the key's table to the table's device when there is one. Failed
-// when a writer could not be painted on or the table not written.
-PaintResult PaintWorksheet(const circuits::WorksheetSettings& settings, const SheetSource& source,
-                           const CircuitPictures& pictures, QPdfWriter& sheetWriter,
-                           QPdfWriter* keyWriter, QIODevice* table,
-                           const WorksheetProgress& progress);
 
 class WorksheetPainter {
   public:

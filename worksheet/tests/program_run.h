@@ -18,11 +18,12 @@ struct ProgramRun {
 inline ProgramRun RunProgram(
     const QStringList& arguments,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-    const QString& workingDirectory = QString()) {
+    const QString& workingDirectory = QString(),
+    const QString& executable = QStringLiteral(QUORVANE_PROGRAM)) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(workingDirectory);
-    program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+    program.start(executable, arguments);
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the program did not end normally";
         program.kill();
