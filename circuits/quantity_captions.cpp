@@ -1,6 +1,7 @@
 #include "circuits/quantity_captions.h"
 
 #include <array>
+#include <utility>
 
 #include "circuits/subscript.h"
 
@@ -53,7 +54,23 @@ const CaptionRow* RowOf(int circuit, std::string_view quantity) {
     return nullptr;
 }
 
+// The window's labels of these leave the symbol out for want of room; a sheet has the room.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSheetCaptions = {{
+    {"RDyn", "Dynamic forward resistance RDyn"},
+    {"IRev", "Reverse current IRev"},
+    {"IMax", "Max. circuit current IMax"},
+}};
+
 }  // namespace
+
+std::string SheetCaption(int circuit, std::string_view quantity) {
+    for (const auto& [symbol, caption] : kSheetCaptions) {
+        if (symbol == quantity) {
+            return std::string(caption);
+        }
+    }
+    return QuantityCaption(circuit, quantity);
+}
 
 std::string QuantityCaption(int circuit, std::string_view quantity) {
     const CaptionRow* row = RowOf(circuit, quantity);

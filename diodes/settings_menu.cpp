@@ -21,6 +21,7 @@ void TfDiodes::chooseModel(int model) {
         }
         iModel = model;
         ShowDescription(iCircuit, iModel);
+        updatePractise();
     });
 }
 
