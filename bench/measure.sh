@@ -72,7 +72,7 @@ echo "== Response of the running window (offscreen), from the action until its f
 cd "$root/assets"
 run env QT_QPA_PLATFORM=offscreen "$build/bench/bench_response" "${response[@]}" "${judge[@]}"
 
-echo "== Worksheet of 10, 30 and 100 exercises with key and solutions, up to the PDF file (offscreen)"
+echo "== Worksheet of 10, 30 and 100 exercises with key and solutions, and a class of 10 and 500 students × 10 with the key apart and its CSV, up to the files (offscreen)"
 run env QT_QPA_PLATFORM=offscreen "$build/bench/bench_worksheet" "${worksheet[@]}" "${judge[@]}"
 
 echo "== Core: number texts against std::from_chars / std::to_chars, and the solver"

@@ -26,8 +26,18 @@ Quantity Quantity::UnderCompleteModelOnly() const {
     return quantity;
 }
 
+Quantity Quantity::PrintedAs(std::string_view longerCaption) const {
+    Quantity quantity = *this;
+    quantity.printedCaption = longerCaption;
+    return quantity;
+}
+
 std::string Quantity::Caption() const {
     return WithSubscript(std::string(caption), subscript);
+}
+
+std::string Quantity::PrintedCaption() const {
+    return printedCaption.empty() ? Caption() : std::string(printedCaption);
 }
 
 Term Quantity::AsTerm() const {

@@ -24,15 +24,22 @@ struct Quantity {
     char subscript = 0;              // the digit of the caption and the name written lowered, or 0
     std::string_view name;           // the symbol as formulas write it, plain digits: "VR1", "RDyn"
     bool completeModelOnly = false;  // a value of the diode given only under the complete model
+    // The caption a worksheet prints where the window's label leaves the symbol out for want of
+    // room ("Dynamic forward resistance RDyn"), or empty: the label's caption.
+    std::string_view printedCaption;
 
     // A quantity shown in `sheet.box`, named as its label and its formulas name it.
     static Quantity Shown(SheetEntry sheet, std::string_view caption, std::string_view name,
                           char subscript = 0);
     // The same, given only under the complete model.
     Quantity UnderCompleteModelOnly() const;
+    // The same, printed on a worksheet with the longer caption.
+    Quantity PrintedAs(std::string_view longerCaption) const;
 
     // The caption as the window's label shows it: "Resistance R₁".
     std::string Caption() const;
+    // The caption as a worksheet prints it.
+    std::string PrintedCaption() const;
     // The symbol as a formula's term.
     Term AsTerm() const;
     // The step that computes the quantity: `VD.Is(VF)`.

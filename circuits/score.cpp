@@ -17,6 +17,12 @@ void Count(Tally& tally, bool right) {
 
 void BeginExercise(RunScore& score) {
     score.exerciseCounted = false;
+    score.ownExercise = false;
+}
+
+void BeginOwnExercise(RunScore& score) {
+    score.exerciseCounted = false;
+    score.ownExercise = true;
 }
 
 void CountVerdict(RunScore& score, int circuit, bool right) {
@@ -25,7 +31,7 @@ void CountVerdict(RunScore& score, int circuit, bool right) {
     }
     score.exerciseCounted = true;
     Count(score.total, right);
-    Count(score.circuits[circuit], right);
+    Count(score.ownExercise ? score.own : score.circuits[circuit], right);
 }
 
 std::string ExerciseCount(int count) {

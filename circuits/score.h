@@ -1,6 +1,7 @@
 #pragma once
 // The score of the run: how many exercises were answered and how many of them right, in total
-// and per circuit. Nothing of it is kept from one run to the next.
+// and per circuit, with the student's own exercises (givens typed in and practised) apart from the
+// drawn ones. Nothing of it is kept from one run to the next.
 
 #include <array>
 #include <string>
@@ -16,13 +17,18 @@ struct Tally {
 
 struct RunScore {
     Tally total;
-    std::array<Tally, kCircuitCount + 1> circuits{};  // by circuit number, slot 0 unused
+    std::array<Tally, kCircuitCount + 1>
+        circuits{};  // drawn exercises by circuit number, slot 0 unused
+    Tally own;       // the student's own exercises
     // Whether the exercise on screen has had its verdict counted; true while there is none.
     bool exerciseCounted = true;
+    // Whether the exercise on screen is the student's own.
+    bool ownExercise = false;
 };
 
-// A new exercise is on screen: its first verdict will count.
+// A new exercise is on screen, drawn or the student's own: its first verdict will count.
 void BeginExercise(RunScore& score);
+void BeginOwnExercise(RunScore& score);
 
 // Counts the verdict of the exercise on screen, once: "Answer" pressed again on the same exercise
 // (after a conversion error ended the first press, say) changes nothing. A verdict with no

@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <utility>
 
+#include "circuits/answers.h"
 #include "circuits/exercise.h"
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
@@ -20,7 +22,7 @@ namespace {
 std::vector<WorksheetLine> GivenLines(int circuit, int model, const TextWindow& window) {
     std::vector<WorksheetLine> lines;
     for (const SheetEntry& entry : GivenSheet(circuit, model)) {
-        lines.push_back({QuantityCaption(circuit, entry.quantity), window.Text(entry.box),
+        lines.push_back({SheetCaption(circuit, entry.quantity), window.Text(entry.box),
                          std::string(entry.unit)});
     }
     return lines;
@@ -59,25 +61,110 @@ WorksheetExercise DrawOne(int number, const WorksheetSettings& settings, RandomD
     return exercise;
 }
 
+std::vector<WorksheetExercise> DrawVariant(const WorksheetSettings& settings, int variant,
+                                           const SolutionWriter& writeSolution) {
+    std::vector<WorksheetExercise> exercises;
+    exercises.reserve(static_cast<std::size_t>(settings.count));
+    RandomDraw draw(VariantSeed(settings.seed, variant));
+    for (int number = 1; number <= settings.count; ++number) {
+        exercises.push_back(DrawOne(number, settings, draw, writeSolution));
+    }
+    return exercises;
+}
+
 }  // namespace
 
 Worksheet DrawWorksheet(WorksheetSettings settings, const SolutionWriter& writeSolution) {
+    Worksheet sheet;
+    sheet.settings = WithSeed(std::move(settings));
+    sheet.exercises = DrawVariant(sheet.settings, 1, writeSolution);
+    return sheet;
+}
+
+WorksheetSettings WithSeed(WorksheetSettings settings) {
     if (settings.seed == 0) {
         settings.seed = RandomDraw::ClockSeed();
     }
-    Worksheet sheet;
-    sheet.settings = settings;
-    RandomDraw draw(settings.seed);
-    for (int number = 1; number <= settings.count; ++number) {
-        sheet.exercises.push_back(DrawOne(number, settings, draw, writeSolution));
+    return settings;
+}
+
+// SplitMix64's finaliser over the seed and the variant: fixed integer arithmetic, so the same on
+// every machine, and neighbouring variants draw from unrelated seeds.
+std::uint64_t VariantSeed(std::uint64_t seed, int variant) {
+    if (variant <= 1) {
+        return seed;
     }
-    return sheet;
+    std::uint64_t mixed = seed + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(variant);
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+    mixed ^= mixed >> 31;
+    return mixed == 0 ? 1 : mixed;
+}
+
+const WorksheetStudent* SheetStudent(const WorksheetSettings& settings, int sheet) {
+    if (settings.students.empty()) {
+        return nullptr;
+    }
+    return &settings.students.at(static_cast<std::size_t>(sheet));
+}
+
+std::vector<WorksheetExercise> DrawSheet(const WorksheetSettings& settings, int sheet,
+                                         const SolutionWriter& writeSolution, bool withSolutions) {
+    const WorksheetStudent* student = SheetStudent(settings, sheet);
+    return DrawVariant(settings, student == nullptr ? 1 : student->variant,
+                       withSolutions ? writeSolution : SolutionWriter());
+}
+
+std::vector<WorksheetStudent> NumberedStudents(int count) {
+    std::vector<WorksheetStudent> students;
+    for (int variant = 1; variant <= count; ++variant) {
+        students.push_back({"Student " + ValueToText(variant), variant});
+    }
+    return students;
+}
+
+std::string DesignedMarkingRule() {
+    return "An answer is right when it differs from the true value by less than " +
+           ValueToText(kAnswerTolerance) +
+           " in V, A, Ω or W (by less than 1 mA for a current typed in mA).";
+}
+
+std::vector<std::string> WorksheetInstructions(const WorksheetSettings& settings) {
+    const auto volts = [&settings](std::string_view diode) {
+        return ValueToText(ForwardVoltage(settings.model, diode)) + " V";
+    };
+    std::string model = "Diode model of circuits 1 to 3: ";
+    model += aModelNames[static_cast<std::size_t>(settings.model)];
+    if (settings.model == kModelIdeal) {
+        model += ", without forward voltage: VF = " + volts(kSilicon) + " for Si and Ge.";
+    } else {
+        model += ", forward voltage VF = " + volts(kSilicon) + " for Si and " + volts(kGermanium) +
+                 " for Ge";
+        model += settings.model == kModelComplete
+                     ? ", with the dynamic forward resistance RDyn of a forward-biased diode and "
+                       "the reverse current IRev of a reverse-biased one as each exercise gives "
+                       "them."
+                     : ".";
+    }
+    return {model,
+            "Write each answer in the unit beside its line (V, mA, A, Ω, W) with three decimals, "
+            "as in " +
+                ResultToText(4.3) + ".",
+            settings.markingRule.empty() ? DesignedMarkingRule() : settings.markingRule};
 }
 
 std::string SeedText(std::uint64_t seed) {
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), seed).ptr;
     return std::string(digits.data(), end);
+}
+
+std::string SettingsSummary(const WorksheetSettings& settings, const WorksheetStudent* student) {
+    std::string text = SettingsSummary(settings);
+    if (student != nullptr) {
+        text += "; variant " + ValueToText(student->variant);
+    }
+    return text;
 }
 
 std::string SettingsSummary(const WorksheetSettings& settings) {

@@ -26,6 +26,17 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// A whole number from 1 to the most students a sheet takes, or the reason it is not one.
+std::string ReadStudentNumber(std::string_view text, int& number, std::string_view what) {
+    int read = 0;
+    if (!ReadWholeNumber(text, read) || read < 1 || read > kWorksheetMaxStudents) {
+        return std::string(what) + " must be a whole number from 1 to 500, not " + Quoted(text) +
+               ".";
+    }
+    number = read;
+    return {};
+}
+
 }  // namespace
 
 std::string ReadWorksheetCount(std::string_view text, int& count) {
@@ -75,6 +86,25 @@ std::string ReadWorksheetSeed(std::string_view text, std::uint64_t& seed) {
     if (!ReadWholeNumber(text, seed)) {
         return "The seed must be a whole number from 0 to 18446744073709551615, not " +
                Quoted(text) + ".";
+    }
+    return {};
+}
+
+std::string ReadWorksheetStudents(std::string_view text, int& students) {
+    return ReadStudentNumber(text, students, "The number of students");
+}
+
+std::string ReadWorksheetVariant(std::string_view text, int& variant) {
+    return ReadStudentNumber(text, variant, "The variant");
+}
+
+std::string ReadWorksheetPaper(std::string_view text, PaperSize& paper) {
+    if (text == "a4") {
+        paper = PaperSize::A4;
+    } else if (text == "letter") {
+        paper = PaperSize::Letter;
+    } else {
+        return "The paper must be a4 or letter, not " + Quoted(text) + ".";
     }
     return {};
 }

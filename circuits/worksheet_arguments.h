@@ -23,4 +23,11 @@ std::string ReadWorksheetModel(std::string_view text, int& model);
 // A whole number from 0 to 2^64 - 1; 0 asks for a fresh seed.
 std::string ReadWorksheetSeed(std::string_view text, std::uint64_t& seed);
 
+// A whole number from 1 to 500: the number of students, or the variant of one student's sheet.
+std::string ReadWorksheetStudents(std::string_view text, int& students);
+std::string ReadWorksheetVariant(std::string_view text, int& variant);
+
+// "a4" or "letter".
+std::string ReadWorksheetPaper(std::string_view text, PaperSize& paper);
+
 }  // namespace circuits

@@ -29,11 +29,15 @@ void TfDiodes::mCircuitTestClick() {
         circuits::GenerateExercise(aExercises, iModel, iCircuit, sDiode, values, windowBoxes,
                                    [this](int n) { return (*randomDraw)(n); });
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
-        // The first result box in reading order.
-        (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
-        btAction->setText(QStringLiteral("Answer"));
+        beginAnswering();
         circuits::BeginExercise(runScore);
     });
+}
+
+void TfDiodes::beginAnswering() {
+    // The first result box in reading order.
+    (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
+    btAction->setText(QStringLiteral("Answer"));
 }
 
 // Marks against the values the generator drew, not the texts in the boxes; the results are not

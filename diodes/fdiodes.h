@@ -39,7 +39,9 @@
 // the comparison window fCompare at its first use, and has it draw the core's comparison of the
 // problem; an open fCompare follows each change too and closes when there is nothing to compare.
 // Its Worksheet item opens the worksheet dialog fWorksheet, which takes the exercise circuits and
-// the model as it opens.
+// the model as it opens. "Practise these values" (mStudyPractiseClick) turns the givens typed in
+// calculation mode into an exercise of the student's own; updatePractise, run on every change of
+// a box, of the layout and of the model, enables it while CanPractise says they would make one.
 
 #include <QMainWindow>
 #include <optional>
@@ -107,6 +109,7 @@ class TfDiodes : public QMainWindow {
     // A click on the evaluation picture opens the solution, when there is one.
     void imEvalClick();
     void mStudyWorksheetClick();
+    void mStudyPractiseClick();
 
     // State.
     std::string sMode;
@@ -213,6 +216,7 @@ class TfDiodes : public QMainWindow {
     QAction* mStudySolution = nullptr;
     QAction* mStudyCompare = nullptr;
     QAction* mStudyWorksheet = nullptr;
+    QAction* mStudyPractise = nullptr;
 
     // The tab sequence of the window's focusable controls.
     TabSequence tabSequence;
@@ -253,6 +257,12 @@ class TfDiodes : public QMainWindow {
                     std::string_view diode);
     void setEditability(std::string_view mode, const circuits::CircuitDefinition& circuit,
                         const CircuitGrid& grid, int model);
+
+    // The exercise on screen waits for its answers.
+    void beginAnswering();
+    // "Practise these values" is enabled exactly while calculation mode has givens to practise.
+    void updatePractise();
+    void watchPractise();
 
     // Paths of btActionClick.
     void calculationPath();

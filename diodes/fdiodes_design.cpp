@@ -260,9 +260,12 @@ void TfDiodes::createStudyMenu() {
                                  &TfDiodes::mStudyCompareClick);
     mStudyWorksheet = addStudyItem("mStudyWorksheet", QStringLiteral("Worksheet…"),
                                    &TfDiodes::mStudyWorksheetClick);
-    // Nothing has been answered or calculated yet.
+    mStudyPractise = addStudyItem("mStudyPractise", QStringLiteral("Practise these values"),
+                                  &TfDiodes::mStudyPractiseClick);
+    // Nothing has been answered, calculated or typed yet.
     mStudySolution->setEnabled(false);
     mStudyCompare->setEnabled(false);
+    mStudyPractise->setEnabled(false);
 }
 
 QAction* TfDiodes::addStudyItem(const char* name, const QString& caption,

@@ -23,6 +23,7 @@ void TfDiodes::chooseModel(int model) {
         }
         iModel = model;
         ShowDescription(iCircuit, iModel);
+        updatePractise();
     });
 }
 

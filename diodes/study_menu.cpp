@@ -46,6 +46,7 @@ class PictureClick : public QObject {
 // The marks are built at the first answer, so that start-up does not pay for them.
 void TfDiodes::createStudyAids() {
     new PictureClick(imEval, [this] { imEvalClick(); });
+    watchPractise();
 }
 
 void TfDiodes::mStudySolutionClick() {
@@ -70,6 +71,8 @@ void TfDiodes::imEvalClick() {
 void TfDiodes::setSolvedProblem(std::optional<circuits::SolvedProblem> problem) {
     solvedProblem = std::move(problem);
     mStudySolution->setEnabled(solvedProblem.has_value());
+    // Every new layout and every calculation pass here.
+    updatePractise();
     // An open window follows; a hidden one gets its page when it is opened again. The solution
     // first, so that a comparison that fails cannot leave it on the problem before.
     if (fSolution.isVisible()) {

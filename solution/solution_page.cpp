@@ -234,6 +234,7 @@ QString Score(const circuits::RunScore& score) {
                     .arg(Escaped(circuits::aCircuitTitles.at(static_cast<std::size_t>(circuit))),
                          TallyText(score.circuits.at(static_cast<std::size_t>(circuit))));
     }
+    rows += QStringLiteral("<tr><td>Own exercises</td>%1</tr>").arg(TallyText(score.own));
     return Heading(QStringLiteral("Score of this run")) +
            QStringLiteral("<p>%1 answered, %2 of them right.</p>")
                .arg(FromUtf8(circuits::ExerciseCount(score.total.answered)))

@@ -7,6 +7,12 @@
 #include <QProgressDialog>
 #include <QSpinBox>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "circuits/class_list.h"
 #include "circuits/exercise.h"
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
@@ -24,6 +30,12 @@ void ShowRefusal(QWidget* parent, const char* name, const QString& title, const 
                                       .icon = QMessageBox::Critical,
                                       .buttons = QMessageBox::Ok,
                                       .objectName = QString::fromLatin1(name)});
+}
+
+// The key's own file beside the sheet: "sheet.pdf" has "sheet-key.pdf".
+QString KeyFileName(const QString& sheetFileName) {
+    const QFileInfo sheet(sheetFileName);
+    return sheet.dir().filePath(sheet.completeBaseName() + QStringLiteral("-key.pdf"));
 }
 
 }  // namespace
@@ -73,7 +85,55 @@ bool TfWorksheet::readSettings(circuits::WorksheetSettings& settings) {
     }
     settings.key = cbWorksheetKey->isChecked();
     settings.solutions = cbWorksheetSolutions->isChecked();
+    settings.keySeparate = cbWorksheetKeySeparate->isChecked();
+    settings.workingSpace = cbWorksheetWorkingSpace->isChecked();
+    settings.paper = cobWorksheetPaper->currentIndex() == 1 ? circuits::PaperSize::Letter
+                                                            : circuits::PaperSize::A4;
+    if (!classNames.empty()) {
+        for (const std::string& name : classNames) {
+            settings.students.push_back({name, static_cast<int>(settings.students.size()) + 1});
+        }
+    } else if (edWorksheetStudents->value() > 1) {
+        settings.students = circuits::NumberedStudents(edWorksheetStudents->value());
+    }
     return true;
+}
+
+void TfWorksheet::btWorksheetClassListClick() {
+    quorvane::RunGuarded(this, [this] {
+        const QString fileName = askClassListName ? askClassListName() : askClassListNameByDialog();
+        classNames.clear();
+        edWorksheetStudents->setEnabled(true);
+        laWorksheetClassList->setText(QStringLiteral("No class list"));
+        if (fileName.isEmpty()) {
+            return;
+        }
+        QFile file(fileName);
+        std::string reason;
+        std::vector<std::string> names;
+        if (!file.open(QIODevice::ReadOnly)) {
+            reason = file.errorString().toStdString() + ".";
+        } else {
+            reason = circuits::ReadClassList(file.readAll().toStdString(), names);
+        }
+        if (!reason.empty()) {
+            ShowRefusal(this, "msgWorksheetClassList", QStringLiteral("Invalid data"),
+                        QStringLiteral("The class list \"%1\" cannot be used: %2")
+                            .arg(QFileInfo(fileName).fileName(), QString::fromStdString(reason)));
+            return;
+        }
+        classNames = std::move(names);
+        edWorksheetStudents->setValue(static_cast<int>(classNames.size()));
+        edWorksheetStudents->setEnabled(false);
+        laWorksheetClassList->setText(QStringLiteral("%1 names from %2")
+                                          .arg(classNames.size())
+                                          .arg(QFileInfo(fileName).fileName()));
+    });
+}
+
+QString TfWorksheet::askClassListNameByDialog() {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Class list"), QString(),
+                                        QStringLiteral("Text files (*.txt);;All files (*)"));
 }
 
 QString TfWorksheet::askFileNameByDialog() {
@@ -84,18 +144,18 @@ QString TfWorksheet::askFileNameByDialog() {
 
 bool TfWorksheet::writeSheet(const circuits::WorksheetSettings& settings, const QString& fileName) {
     const quorvane::CircuitPictures pictures;
-    const circuits::Worksheet sheet =
-        circuits::DrawWorksheet(settings, quorvane::WorkedSolutions());
+    const circuits::WorksheetSettings seeded = circuits::WithSeed(settings);
+    const quorvane::WorksheetFiles files{fileName, KeyFileName(fileName), {}};
 
     QProgressDialog progress(QStringLiteral("Writing the worksheet…"), QStringLiteral("Cancel"), 0,
-                             quorvane::WorksheetSteps(sheet), this);
+                             quorvane::WorksheetSteps(seeded, false), this);
     progress.setObjectName(QStringLiteral("dlgWorksheetProgress"));
     progress.setWindowTitle(QStringLiteral("Worksheet"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);
     progress.setValue(0);
-    const quorvane::WorksheetWrite written =
-        quorvane::WriteWorksheetPdf(sheet, pictures, fileName, [&progress](int done, int) {
+    const quorvane::WorksheetWrite written = quorvane::WriteWorksheetFiles(
+        seeded, pictures, files, quorvane::WorkedSolutions(), [&progress](int done, int) {
             // setValue lets the dialog show itself and take the press of its Cancel button.
             progress.setValue(done);
             return !progress.wasCanceled();
@@ -105,7 +165,7 @@ bool TfWorksheet::writeSheet(const circuits::WorksheetSettings& settings, const 
     if (written.outcome == quorvane::WorksheetWrite::Outcome::Failed) {
         ShowRefusal(this, "msgWorksheetNotSaved", QStringLiteral("Worksheet not saved"),
                     QStringLiteral("The worksheet could not be written to \"%1\": %2.")
-                        .arg(fileName, written.reason));
+                        .arg(written.fileName, written.reason));
     }
     return written.outcome == quorvane::WorksheetWrite::Outcome::Written;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The worksheet dialog fWorksheet: the settings of a sheet as controls, and "Save PDF…", which
-// asks for the file, draws the sheet and writes it. The dialog stays open when nothing was written
+// asks for the file, draws the sheet and writes it. A class gets a sheet per student, numbered or
+// named from a class list; a key in a file of its own goes beside the sheet, named after it
+// ("sheet.pdf" and "sheet-key.pdf"). The dialog stays open when nothing was written
 // (no circuit, an unreadable seed, an unwritable place, a cancelled write) so the teacher can
 // change what was wrong; it closes once the file is written.
 //
@@ -12,6 +14,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "circuits/worksheet.h"
 #include "shell/controls_on_first_use.h"
@@ -34,6 +38,9 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     // Asks where to save; an empty name means the user changed their mind. The platform's file
     // dialog unless a test hands in a name.
     std::function<QString()> askFileName;
+    // Asks for the class list to read; an empty name drops the list. The platform's file dialog
+    // unless a test hands in a name.
+    std::function<QString()> askClassListName;
     // How long a sheet may take before the progress dialog shows.
     int progressDelayMs = 500;
 
@@ -49,20 +56,33 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     QCheckBox* cbWorksheetSolutions = nullptr;
     QPushButton* btWorksheetSave = nullptr;
     QPushButton* btWorksheetCancel = nullptr;
+    QLabel* laWorksheetStudents = nullptr;
+    QSpinBox* edWorksheetStudents = nullptr;
+    QPushButton* btWorksheetClassList = nullptr;
+    QLabel* laWorksheetClassList = nullptr;
+    QLabel* laWorksheetPaper = nullptr;
+    QComboBox* cobWorksheetPaper = nullptr;
+    QCheckBox* cbWorksheetWorkingSpace = nullptr;
+    QCheckBox* cbWorksheetKeySeparate = nullptr;
 
     // Handlers.
     void btWorksheetSaveClick();
+    void btWorksheetClassListClick();
 
   private:
     // The designed window and its controls (fworksheet_design.cpp).
     void buildControls() override;
     void createWindow();
     void createControls();
+    void createClassControls();
     void connectHandlers();
     // The settings as the controls hold them, or the reason they cannot make a sheet; the message
     // box for that reason has been shown.
     bool readSettings(circuits::WorksheetSettings& settings);
     QString askFileNameByDialog();
+    QString askClassListNameByDialog();
+    // The names of the class list read last; empty without one.
+    std::vector<std::string> classNames;
     // Writes the sheet, showing the progress when it takes long; true when the file was written.
     bool writeSheet(const circuits::WorksheetSettings& settings, const QString& fileName);
 };

@@ -14,6 +14,7 @@
 #include "shell/utf8.h"
 #include "shell/window_flags.h"
 #include "worksheet/fworksheet.h"
+#include "worksheet/worksheet_paper.h"
 
 using quorvane::CreateCaptioned;
 using quorvane::CreateControl;
@@ -37,9 +38,14 @@ constexpr std::array<const char*, circuits::kCircuitCount + 1> kCircuitBoxNames 
     "cbWorksheetCircuit4",
     "cbWorksheetCircuit5"};
 
+// The class's column.
+constexpr int kClassLeft = 580;
+constexpr int kClassControlLeft = 680;
+constexpr int kClassWidth = 200;
+
 QLabel* CreateCaption(QWidget* parent, const char* name, int top, const QString& caption,
-                      QWidget* control) {
-    auto* label = CreateControl<QLabel>(parent, name, QPoint(kCaptionLeft, top));
+                      QWidget* control, int left = kCaptionLeft) {
+    auto* label = CreateControl<QLabel>(parent, name, QPoint(left, top));
     label->setText(caption);
     label->adjustSize();
     label->setBuddy(control);
@@ -62,7 +68,7 @@ void TfWorksheet::createWindow() {
     setObjectName(QStringLiteral("fWorksheet"));
     setWindowTitle(QStringLiteral("Worksheet"));
     setModal(true);
-    setFixedSize(568, 426);
+    setFixedSize(900, 426);
     setFont(quorvane::DesignFont(font()));
 }
 
@@ -113,9 +119,42 @@ void TfWorksheet::createControls() {
     btWorksheetSave->setDefault(true);
     btWorksheetCancel = CreateCaptioned<QPushButton>(this, "btWorksheetCancel", {452, 380, 100, 31},
                                                      QStringLiteral("Cancel"));
+    createClassControls();
+}
+
+// The class's column, right of the sheet's settings; after the buttons in the tab sequence, which
+// keeps the places the buttons had in it.
+void TfWorksheet::createClassControls() {
+    edWorksheetStudents = CreateControl<QSpinBox>(this, "edWorksheetStudents",
+                                                  {kClassControlLeft, 14, 80, kSpinBoxHeight});
+    edWorksheetStudents->setRange(1, circuits::kWorksheetMaxStudents);
+    edWorksheetStudents->setValue(1);
+    laWorksheetStudents = CreateCaption(this, "laWorksheetStudents", 21, QStringLiteral("Students"),
+                                        edWorksheetStudents, kClassLeft);
+    btWorksheetClassList =
+        CreateCaptioned<QPushButton>(this, "btWorksheetClassList", {kClassControlLeft, 56, 150, 31},
+                                     QStringLiteral("Class list…"));
+    laWorksheetClassList = CreateControl<QLabel>(this, "laWorksheetClassList",
+                                                 {kClassControlLeft, 92, kClassWidth, 26});
+    laWorksheetClassList->setText(QStringLiteral("No class list"));
+
+    cobWorksheetPaper = CreateControl<QComboBox>(this, "cobWorksheetPaper",
+                                                 {kClassControlLeft, 136, 140, kBoxHeight});
+    cobWorksheetPaper->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    cobWorksheetPaper->setCurrentIndex(quorvane::RegionalPaper() == circuits::PaperSize::Letter);
+    laWorksheetPaper = CreateCaption(this, "laWorksheetPaper", 141, QStringLiteral("Paper"),
+                                     cobWorksheetPaper, kClassLeft);
+    cbWorksheetWorkingSpace = CreateCaptioned<QCheckBox>(this, "cbWorksheetWorkingSpace",
+                                                         {kClassLeft, 186, kClassWidth + 100, 26},
+                                                         QStringLiteral("Room for working"));
+    cbWorksheetKeySeparate = CreateCaptioned<QCheckBox>(
+        this, "cbWorksheetKeySeparate", {kClassLeft, 216, kClassWidth + 100, 26},
+        QStringLiteral("Answer key as a separate file"));
 }
 
 void TfWorksheet::connectHandlers() {
     connect(btWorksheetSave, &QPushButton::clicked, this, &TfWorksheet::btWorksheetSaveClick);
     connect(btWorksheetCancel, &QPushButton::clicked, this, &TfWorksheet::reject);
+    connect(btWorksheetClassList, &QPushButton::clicked, this,
+            &TfWorksheet::btWorksheetClassListClick);
 }

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -12,12 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "circuits/class_list.h"
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
 #include "shell/regional_settings.h"
 #include "worksheet/circuit_pictures.h"
 #include "worksheet/worked_solutions.h"
 #include "worksheet/worksheet_file.h"
+#include "worksheet/worksheet_paper.h"
 
 namespace quorvane {
 
@@ -109,9 +112,36 @@ struct Options {
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Add the answer key.")};
     QCommandLineOption solutions{QStringLiteral("solutions"),
                                  QStringLiteral("Add the worked solutions to the answer key.")};
+    QCommandLineOption keyFile{
+        QStringLiteral("key-file"),
+        QStringLiteral("Write the answer key to <file> (PDF) instead of the worksheet's file."),
+        QStringLiteral("file")};
+    QCommandLineOption keyCsv{
+        QStringLiteral("key-csv"),
+        QStringLiteral("Write every student's results to <file> (CSV), one row per quantity."),
+        QStringLiteral("file")};
+    QCommandLineOption students{
+        QStringLiteral("students"),
+        QStringLiteral("One sheet for each of <n> students, 1 to 500, each its own variant."),
+        QStringLiteral("n")};
+    QCommandLineOption classList{
+        QStringLiteral("class"),
+        QStringLiteral("One sheet for each name of <file>, a UTF-8 text with one name a line."),
+        QStringLiteral("file")};
+    QCommandLineOption variant{
+        QStringLiteral("variant"),
+        QStringLiteral("Only the sheet of variant <k>, 1 to 500, of the seed given with --seed."),
+        QStringLiteral("k")};
+    QCommandLineOption workingSpace{QStringLiteral("working-space"),
+                                    QStringLiteral("Give each exercise half a page of room.")};
+    QCommandLineOption paper{
+        QStringLiteral("paper"),
+        QStringLiteral("Paper size: a4 or letter (default from the regional settings)."),
+        QStringLiteral("size")};
 
     std::vector<const QCommandLineOption*> all() const {
-        return {&worksheet, &count, &circuits, &model, &seed, &key, &solutions};
+        return {&worksheet, &count,  &circuits, &model,     &seed,    &key,          &solutions,
+                &keyFile,   &keyCsv, &students, &classList, &variant, &workingSpace, &paper};
     }
 };
 
@@ -167,6 +197,57 @@ int RefuseToWrite(const QString& reason) {
     return kNotWritten;
 }
 
+// Who gets a sheet: a number of students, the names of a class list, or one variant alone.
+QString ReadStudents(const QCommandLineParser& parser, const Options& options,
+                     circuits::WorksheetSettings& settings) {
+    const bool numbered = parser.isSet(options.students);
+    const bool named = parser.isSet(options.classList);
+    const bool alone = parser.isSet(options.variant);
+    if (int(numbered) + int(named) + int(alone) > 1) {
+        return QStringLiteral("Only one of --students, --class and --variant can be given.");
+    }
+    if (numbered) {
+        int count = 0;
+        const std::string reason =
+            circuits::ReadWorksheetStudents(parser.value(options.students).toStdString(), count);
+        settings.students = circuits::NumberedStudents(count);
+        return QString::fromStdString(reason);
+    }
+    if (alone) {
+        int variant = 0;
+        if (const std::string reason = circuits::ReadWorksheetVariant(
+                parser.value(options.variant).toStdString(), variant);
+            !reason.empty()) {
+            return QString::fromStdString(reason);
+        }
+        // A variant of a fresh seed could never be written again.
+        if (settings.seed == 0) {
+            return QStringLiteral("The option --variant needs a seed other than 0 (--seed).");
+        }
+        settings.students = {circuits::NumberedStudents(variant).back()};
+        return {};
+    }
+    if (named) {
+        const QString fileName = parser.value(options.classList);
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QStringLiteral("Cannot read the class list \"%1\": %2.")
+                .arg(fileName, file.errorString());
+        }
+        std::vector<std::string> names;
+        if (const std::string reason = circuits::ReadClassList(file.readAll().toStdString(), names);
+            !reason.empty()) {
+            return QStringLiteral("The class list \"%1\" is refused: %2")
+                .arg(fileName, QString::fromStdString(reason));
+        }
+        for (std::string& name : names) {
+            settings.students.push_back(
+                {std::move(name), static_cast<int>(settings.students.size()) + 1});
+        }
+    }
+    return {};
+}
+
 // The settings from the parsed options, or the reason the first refused one gives.
 QString ReadSettings(const QCommandLineParser& parser, const Options& options,
                      circuits::WorksheetSettings& settings) {
@@ -184,7 +265,17 @@ QString ReadSettings(const QCommandLineParser& parser, const Options& options,
     }
     settings.key = parser.isSet(options.key);
     settings.solutions = parser.isSet(options.solutions);
-    return {};
+    settings.keySeparate = parser.isSet(options.keyFile);
+    settings.workingSpace = parser.isSet(options.workingSpace);
+    settings.paper = RegionalPaper();
+    if (parser.isSet(options.paper)) {
+        if (const std::string reason =
+                circuits::ReadWorksheetPaper(text(options.paper), settings.paper);
+            !reason.empty()) {
+            return QString::fromStdString(reason);
+        }
+    }
+    return ReadStudents(parser, options, settings);
 }
 
 // The pictures of the working directory, as the window reads them; a script run elsewhere finds
@@ -199,25 +290,62 @@ QString PictureFolder() {
                                                                                  : QString();
 }
 
-int WriteSheet(const circuits::WorksheetSettings& settings, const QString& fileName) {
+// Whether two names lead to one file, also through a link.
+bool SamePlace(const QString& one, const QString& other) {
+    const QFileInfo a(one);
+    const QFileInfo b(other);
+    return a.absoluteFilePath() == b.absoluteFilePath() ||
+           (a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath());
+}
+
+// The files to write, or the reason they cannot be: each must be a file of its own.
+QString ReadFiles(const QCommandLineParser& parser, const Options& options, WorksheetFiles& files) {
+    files.sheet = parser.value(options.worksheet);
+    if (files.sheet.isEmpty()) {
+        return QStringLiteral("The file name is empty.");
+    }
+    if (parser.isSet(options.keyFile)) {
+        files.key = parser.value(options.keyFile);
+        if (files.key.isEmpty()) {
+            return QStringLiteral("The key file's name is empty.");
+        }
+        if (SamePlace(files.key, files.sheet)) {
+            return QStringLiteral("The key file cannot be the worksheet's own file.");
+        }
+    }
+    if (parser.isSet(options.keyCsv)) {
+        files.table = parser.value(options.keyCsv);
+        if (files.table.isEmpty()) {
+            return QStringLiteral("The CSV file's name is empty.");
+        }
+        if (SamePlace(files.table, files.sheet) ||
+            (!files.key.isEmpty() && SamePlace(files.table, files.key))) {
+            return QStringLiteral("The CSV file cannot be the worksheet's or the key's file.");
+        }
+    }
+    return {};
+}
+
+int WriteSheet(const circuits::WorksheetSettings& chosen, const WorksheetFiles& files) {
     ApplyRegionalSeparators();
     try {
         const CircuitPictures pictures(PictureFolder());
-        const circuits::Worksheet sheet = circuits::DrawWorksheet(settings, WorkedSolutions());
-        const WorksheetWrite written = WriteWorksheetPdf(sheet, pictures, fileName);
+        const circuits::WorksheetSettings settings = circuits::WithSeed(chosen);
+        const WorksheetWrite written =
+            WriteWorksheetFiles(settings, pictures, files, WorkedSolutions());
         if (written.outcome != WorksheetWrite::Outcome::Written) {
             return RefuseToWrite(
-                QStringLiteral("Cannot write \"%1\": %2").arg(fileName, written.reason));
+                QStringLiteral("Cannot write \"%1\": %2").arg(written.fileName, written.reason));
         }
         // The seed of a fresh draw is known only from here: a script that cannot read it must not
         // take the run for a success.
-        const std::string seed = circuits::SeedText(sheet.settings.seed) + '\n';
+        const std::string seed = circuits::SeedText(settings.seed) + '\n';
         if (std::fwrite(seed.data(), 1, seed.size(), stdout) != seed.size() ||
             std::fflush(stdout) != 0) {
             return RefuseToWrite(
                 QStringLiteral(
                     "The sheet \"%1\" was written, but its seed could not be printed: %2")
-                    .arg(fileName, qt_error_string(errno)));
+                    .arg(files.sheet, qt_error_string(errno)));
         }
         return kWritten;
     } catch (const std::exception& failure) {
@@ -286,15 +414,15 @@ int RunWorksheetCommand(int argc, char** argv) {
     if (!parser.isSet(options.worksheet)) {
         return RefuseArguments(parser, QStringLiteral("The option --worksheet is missing."));
     }
-    const QString fileName = parser.value(options.worksheet);
-    if (fileName.isEmpty()) {
-        return RefuseArguments(parser, QStringLiteral("The file name is empty."));
+    WorksheetFiles files;
+    if (const QString reason = ReadFiles(parser, options, files); !reason.isEmpty()) {
+        return RefuseArguments(parser, reason);
     }
     circuits::WorksheetSettings settings;
     if (const QString reason = ReadSettings(parser, options, settings); !reason.isEmpty()) {
         return RefuseArguments(parser, reason);
     }
-    return WriteSheet(settings, fileName);
+    return WriteSheet(settings, files);
 }
 
 int RefuseWindowArguments(const QStringList& arguments) {

@@ -1,6 +1,8 @@
 #pragma once
-// Writes a worksheet as a PDF file in one step: the file appears complete or not at all. A failed
-// or cancelled write leaves no partial file behind and an existing file as it was.
+// Writes a worksheet's files as one group through the shared writer: the sheets as a PDF file, the
+// answer key in a PDF file of its own when the settings ask for one, and the key's table as a CSV
+// file when a name is given. They appear complete together or not at all: a failed or cancelled
+// write leaves no new file behind and existing files as they were.
 
 #include <QString>
 
@@ -14,7 +16,20 @@ class CircuitPictures;
 
 using WorksheetWrite = FileWrite;
 
-// The sheet as the contents of a PDF file, for one file or a group of files written together.
+struct WorksheetFiles {
+    QString sheet;
+    QString key;    // the key's own file; only with the settings' keySeparate
+    QString table;  // the key as CSV, or empty for none
+};
+
+// The settings' seed must not be 0 (circuits::WithSeed). Solutions come from writeSolution.
+WorksheetWrite WriteWorksheetFiles(const circuits::WorksheetSettings& settings,
+                                   const CircuitPictures& pictures, const WorksheetFiles& files,
+                                   const circuits::SolutionWriter& writeSolution,
+                                   const WorksheetProgress& progress = {});
+
+// A sheet drawn already, as the contents of a PDF file with its key when it has one, for one file
+// or a group of files written together.
 FileContents WorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
                           const WorksheetProgress& progress = {});
 

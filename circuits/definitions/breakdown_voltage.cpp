@@ -17,7 +17,8 @@ CircuitDefinition Make() {
     const Quantity PIV =
         Quantity::Shown({"PIV", "edVS2", &V::rPIV, "V", 1}, "Breakdown voltage VD", "PIV");
     const Quantity IMax =
-        Quantity::Shown({"IMax", "edID", &V::rID, "A", 1}, "Max. circuit current", "IMax");
+        Quantity::Shown({"IMax", "edID", &V::rID, "A", 1}, "Max. circuit current", "IMax")
+            .PrintedAs("Max. circuit current IMax");
     const Quantity VD = DiodeVoltage();
     const Quantity VR = ResistanceVoltage();
     const Quantity R = Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Min. resistance R", "R");

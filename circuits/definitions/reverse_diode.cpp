@@ -17,6 +17,7 @@ CircuitDefinition Make() {
     // Held in µA as typed, so its box shows the record value unscaled.
     const Quantity IRev =
         Quantity::Shown({"IRev", "edComplete", &V::rIRev, "µA", 1}, "Diode reverse current", "IRev")
+            .PrintedAs("Reverse current IRev")
             .UnderCompleteModelOnly();
     const Quantity VD = DiodeVoltage();
     const Quantity VR = ResistanceVoltage();

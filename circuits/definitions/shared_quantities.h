@@ -18,7 +18,8 @@ inline Quantity LimitingResistance() {
 inline Quantity DynamicResistance() {
     return Quantity::Shown({"RDyn", "edComplete", &V::rRDyn, "Ω", 1}, "Diode dyn. forw. resistance",
                            "RDyn")
-        .UnderCompleteModelOnly();
+        .UnderCompleteModelOnly()
+        .PrintedAs("Dynamic forward resistance RDyn");
 }
 
 inline Quantity DiodeVoltage() {

@@ -13,10 +13,14 @@ struct Event {
     bool newExercise;
     int circuit;
     bool right;
+    bool own = false;  // a new exercise of the student's own givens
 };
 
 constexpr Event Exercise() {
     return {true, 0, false};
+}
+constexpr Event OwnExercise() {
+    return {true, 0, false, true};
 }
 constexpr Event Verdict(int circuit, bool right) {
     return {false, circuit, right};
@@ -27,6 +31,7 @@ struct ScoreCase {
     std::vector<Event> events;
     circuits::Tally total;
     std::vector<std::pair<int, circuits::Tally>> circuits;  // the circuits with a count
+    circuits::Tally own{};
 };
 
 class RunScore : public testing::TestWithParam<ScoreCase> {};
@@ -35,7 +40,9 @@ TEST_P(RunScore, CountsEachExerciseOnce) {
     const ScoreCase& c = GetParam();
     circuits::RunScore score;
     for (const Event& e : c.events) {
-        if (e.newExercise) {
+        if (e.newExercise && e.own) {
+            circuits::BeginOwnExercise(score);
+        } else if (e.newExercise) {
             circuits::BeginExercise(score);
         } else {
             circuits::CountVerdict(score, e.circuit, e.right);
@@ -51,6 +58,8 @@ TEST_P(RunScore, CountsEachExerciseOnce) {
         EXPECT_EQ(score.circuits[circuit].answered, expected.answered) << "circuit " << circuit;
         EXPECT_EQ(score.circuits[circuit].right, expected.right) << "circuit " << circuit;
     }
+    EXPECT_EQ(score.own.answered, c.own.answered);
+    EXPECT_EQ(score.own.right, c.own.right);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
                                Exercise(), Verdict(4, true), Exercise(), Verdict(5, true)},
                               {4, 3},
                               {{1, {2, 1}}, {4, {1, 1}}, {5, {1, 1}}}},
-                    ScoreCase{"NoCircuitIsNotCounted", {Exercise(), Verdict(0, true)}, {0, 0}, {}}),
+                    ScoreCase{"NoCircuitIsNotCounted", {Exercise(), Verdict(0, true)}, {0, 0}, {}},
+                    // The student's own givens count in the total and apart from the circuits.
+                    ScoreCase{"OwnExercise", {OwnExercise(), Verdict(2, true)}, {1, 1}, {}, {1, 1}},
+                    ScoreCase{"OwnExerciseCountedOnce",
+                              {OwnExercise(), Verdict(3, false), Verdict(3, true)},
+                              {1, 0},
+                              {},
+                              {1, 0}},
+                    ScoreCase{"DrawnAfterOwnCountsByCircuit",
+                              {OwnExercise(), Verdict(1, false), Exercise(), Verdict(1, true)},
+                              {2, 1},
+                              {{1, {1, 1}}},
+                              {1, 0}},
+                    ScoreCase{"OwnAfterDrawn",
+                              {Exercise(), Verdict(4, true), OwnExercise(), Verdict(4, true)},
+                              {2, 2},
+                              {{4, {1, 1}}},
+                              {1, 1}}),
     RowName());
 
 }  // namespace

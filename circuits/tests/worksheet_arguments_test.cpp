@@ -118,3 +118,58 @@ TEST(WorksheetSeed, ReadsTheWholeRangeOfTheEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct StudentsCase {
+    const char* name;
+    const char* text;
+    int number;  // 0: refused
+};
+
+class WorksheetStudentsTest : public testing::TestWithParam<StudentsCase> {};
+
+// The number of students and the variant share their range and their way of refusing.
+TEST_P(WorksheetStudentsTest, ReadsOrRefuses) {
+    const StudentsCase& c = GetParam();
+    int students = -1;
+    int variant = -1;
+    const std::string studentsReason = circuits::ReadWorksheetStudents(c.text, students);
+    const std::string variantReason = circuits::ReadWorksheetVariant(c.text, variant);
+    if (c.number == 0) {
+        const std::string tail =
+            " must be a whole number from 1 to 500, not \"" + std::string(c.text) + "\".";
+        EXPECT_EQ(studentsReason, "The number of students" + tail);
+        EXPECT_EQ(variantReason, "The variant" + tail);
+        EXPECT_EQ(students, -1);
+        EXPECT_EQ(variant, -1);
+    } else {
+        EXPECT_EQ(studentsReason, "");
+        EXPECT_EQ(variantReason, "");
+        EXPECT_EQ(students, c.number);
+        EXPECT_EQ(variant, c.number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WorksheetStudentsTest,
+    testing::Values(StudentsCase{"One", "1", 1}, StudentsCase{"FiveHundred", "500", 500},
+                    StudentsCase{"Zero", "0", 0}, StudentsCase{"FiveHundredAndOne", "501", 0},
+                    StudentsCase{"Negative", "-3", 0}, StudentsCase{"Empty", "", 0},
+                    StudentsCase{"Word", "thirty", 0}),
+    test_support::RowName());
+
+TEST(WorksheetPaper, A4OrLetter) {
+    circuits::PaperSize paper = circuits::PaperSize::Letter;
+    EXPECT_EQ(circuits::ReadWorksheetPaper("a4", paper), "");
+    EXPECT_EQ(paper, circuits::PaperSize::A4);
+    EXPECT_EQ(circuits::ReadWorksheetPaper("letter", paper), "");
+    EXPECT_EQ(paper, circuits::PaperSize::Letter);
+    for (const char* text : {"A4", "legal", ""}) {
+        EXPECT_EQ(circuits::ReadWorksheetPaper(text, paper),
+                  "The paper must be a4 or letter, not \"" + std::string(text) + "\".");
+        EXPECT_EQ(paper, circuits::PaperSize::Letter);
+    }
+}
+
+}  // namespace

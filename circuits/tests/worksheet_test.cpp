@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -166,7 +167,7 @@ TEST(Worksheet, TheModelDecidesTheCompleteModelValue) {
     settings.model = 3;
     const WorksheetExercise complete = circuits::DrawWorksheet(settings).exercises[0];
     ASSERT_EQ(complete.given.size(), 3u);
-    EXPECT_EQ(complete.given[2].caption, "Diode reverse current");
+    EXPECT_EQ(complete.given[2].caption, "Reverse current IRev");
     EXPECT_EQ(complete.given[2].unit, "µA");
 }
 
@@ -209,6 +210,125 @@ TEST(Worksheet, SettingsSummaryNamesCircuitsModelAndSeed) {
     settings.model = 3;
     settings.seed = 7;
     EXPECT_EQ(circuits::SettingsSummary(settings), "Circuits 5; complete model; seed 7");
+}
+
+}  // namespace
+
+namespace {
+
+// Variant 1 is the seed's own sheet; the others draw from fixed mixes of seed and variant,
+// pinned here from SplitMix64's finaliser worked out apart from the program.
+TEST(WorksheetVariant, SeedsAreTheSameOnEveryMachine) {
+    EXPECT_EQ(circuits::VariantSeed(12345, 1), 12345u);
+    EXPECT_EQ(circuits::VariantSeed(12345, 2), 3778200017661327597u);
+    EXPECT_EQ(circuits::VariantSeed(12345, 500), 12747446546181311971u);
+    EXPECT_EQ(circuits::VariantSeed(18446744073709551615u, 7), 17388166129998380965u);
+}
+
+TEST(WorksheetVariant, EachStudentsSheetIsItsVariantAlone) {
+    WorksheetSettings settings = Settings(10, 2, 4242);
+    settings.students = circuits::NumberedStudents(3);
+    ASSERT_EQ(settings.SheetCount(), 3);
+    EXPECT_EQ(settings.students[2].name, "Student 3");
+    EXPECT_EQ(settings.students[2].variant, 3);
+    std::vector<std::vector<std::string>> givens;
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        const auto exercises = circuits::DrawSheet(settings, sheet, {}, false);
+        WorksheetSettings alone = Settings(10, 2, 4242);
+        alone.students = {{"Student", sheet + 1}};
+        const auto single = circuits::DrawSheet(alone, 0, {}, false);
+        ASSERT_EQ(exercises.size(), 10u);
+        ASSERT_EQ(single.size(), 10u);
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            EXPECT_EQ(exercises[i].circuit, single[i].circuit);
+            EXPECT_EQ(GivenTexts(exercises[i]), GivenTexts(single[i]));
+            for (const std::string& text : GivenTexts(exercises[i])) {
+                texts.push_back(text);
+            }
+        }
+        givens.push_back(texts);
+    }
+    // Variant 1 is the plain sheet of the seed; the variants differ from one another.
+    const Worksheet plain = circuits::DrawWorksheet(Settings(10, 2, 4242));
+    std::vector<std::string> plainTexts;
+    for (const WorksheetExercise& exercise : plain.exercises) {
+        for (const std::string& text : GivenTexts(exercise)) {
+            plainTexts.push_back(text);
+        }
+    }
+    EXPECT_EQ(givens[0], plainTexts);
+    EXPECT_NE(givens[0], givens[1]);
+    EXPECT_NE(givens[1], givens[2]);
+}
+
+TEST(WorksheetVariant, SummaryNamesTheVariantOfAStudentsSheet) {
+    WorksheetSettings settings = Settings(10, 3, 77);
+    settings.circuits = {false, true, false, false, true, false};
+    const circuits::WorksheetStudent student{"Анна Петрова", 12};
+    EXPECT_EQ(circuits::SettingsSummary(settings, &student),
+              "Circuits 1, 4; complete model; seed 77; variant 12");
+    EXPECT_EQ(circuits::SettingsSummary(settings, nullptr),
+              "Circuits 1, 4; complete model; seed 77");
+}
+
+struct InstructionsCase {
+    const char* name;
+    int model;
+    std::string modelLine;
+};
+
+class WorksheetInstructionsTest : public testing::TestWithParam<InstructionsCase> {};
+
+TEST_P(WorksheetInstructionsTest, ModelUnitsDecimalsAndTheMarkingRule) {
+    WorksheetSettings settings = Settings(10, GetParam().model, 1);
+    const std::vector<std::string> lines = circuits::WorksheetInstructions(settings);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], GetParam().modelLine);
+    EXPECT_EQ(lines[1],
+              "Write each answer in the unit beside its line (V, mA, A, Ω, W) with three decimals, "
+              "as in 4.300.");
+    EXPECT_EQ(lines[2],
+              "An answer is right when it differs from the true value by less than 0.001 in V, A, "
+              "Ω or W (by less than 1 mA for a current typed in mA).");
+    // Another rule in force is stated in its place.
+    settings.markingRule = "Each answer is right within 1 % of the true value.";
+    EXPECT_EQ(circuits::WorksheetInstructions(settings).at(2),
+              "Each answer is right within 1 % of the true value.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, WorksheetInstructionsTest,
+    testing::Values(
+        InstructionsCase{"Ideal", 1,
+                         "Diode model of circuits 1 to 3: ideal, without forward voltage: VF = 0 V "
+                         "for Si and Ge."},
+        InstructionsCase{
+            "Practical", 2,
+            "Diode model of circuits 1 to 3: practical, forward voltage VF = 0.7 V for "
+            "Si and 0.3 V for Ge."},
+        InstructionsCase{"Complete", 3,
+                         "Diode model of circuits 1 to 3: complete, forward voltage VF = 0.7 V for "
+                         "Si and 0.3 V for Ge, with the dynamic forward resistance RDyn of a "
+                         "forward-biased diode and the reverse current IRev of a reverse-biased "
+                         "one as each exercise gives them."}),
+    [](const testing::TestParamInfo<InstructionsCase>& info) { return info.param.name; });
+
+// The givens the window's labels name without a symbol carry it on the sheet.
+TEST(Worksheet, GivenValuesCarryTheirSymbols) {
+    std::map<std::string, std::string> captions;  // unit to caption of the model's own given
+    for (const auto& [circuits, model] : std::vector<std::pair<circuits::ExerciseCircuits, int>>{
+             {{false, false, true, false, false, false}, 3},
+             {{false, false, false, true, false, false}, 3},
+             {{false, false, false, false, false, true}, 2}}) {
+        WorksheetSettings settings = Settings(1, model, 5);
+        settings.circuits = circuits;
+        const WorksheetExercise exercise = circuits::DrawWorksheet(settings).exercises.at(0);
+        captions[exercise.given.back().unit] = exercise.given.back().caption;
+    }
+    EXPECT_EQ(captions["Ω"], "Dynamic forward resistance RDyn");
+    EXPECT_EQ(captions["µA"], "Reverse current IRev");
+    EXPECT_EQ(captions["A"], "Max. circuit current IMax");
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
         "  Solution",
         "  Compare models",
         "  Worksheet…",
+        "  Practise these values",
         "Help",
         "  Electronics help",
         "  Program help",

@@ -81,7 +81,8 @@ TEST_F(StudyMenuTest, CompareModelsFollowsSolutionInTheStudyMenu) {
     for (QAction* action : study->actions()) {
         items << action->objectName();
     }
-    EXPECT_EQ(items, (QStringList{"mStudySolution", "mStudyCompare", "mStudyWorksheet"}));
+    EXPECT_EQ(items, (QStringList{"mStudySolution", "mStudyCompare", "mStudyWorksheet",
+                                  "mStudyPractise"}));
 }
 
 // Whether the process has loaded a shared library whose file name holds the text.

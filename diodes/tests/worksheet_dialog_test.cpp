@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include "diodes/tests/main_window_fixture.h"
 #include "diodes/tests/menu_clicks.h"
@@ -200,6 +202,97 @@ TEST_F(WorksheetDialogTest, CancelledWriteLeavesTheOldFileAndTheDialogOpen) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "last year's sheet");
     EXPECT_EQ(files.files(), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+// A class with its key apart, typed and clicked into the dialog, is the command line's.
+TEST_F(WorksheetDialogTest, SavesAClassWithTheKeyApartAsTheCommandLineDoes) {
+    openDialog([this] {
+        typeSettings(4, 2, QStringLiteral("4711"), false);
+        auto* students = dialog->findChild<QSpinBox*>(QStringLiteral("edWorksheetStudents"));
+        ASSERT_NE(students, nullptr);
+        EXPECT_EQ(students->maximum(), 500);
+        students->selectAll();
+        QTest::keyClicks(students, QStringLiteral("3"));
+        for (const char* name : {"cbWorksheetKeySeparate", "cbWorksheetWorkingSpace"}) {
+            auto* box = dialog->findChild<QCheckBox*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        }
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("cobWorksheetPaper"));
+        ASSERT_NE(paper, nullptr);
+        PickItem(paper, paper->findText(QStringLiteral("Letter")));
+        ClickExpectingNoBox(save());
+    });
+    EXPECT_EQ(files.files(), (QStringList{"sheet-key.pdf", "sheet.pdf"}));
+    const QString command = files.path(QStringLiteral("command.pdf"));
+    const QString commandKey = files.path(QStringLiteral("command-key.pdf"));
+    EXPECT_EQ(
+        QProcess::execute(QStringLiteral(QUORVANE_PROGRAM),
+                          {QStringLiteral("--worksheet"), command, QStringLiteral("--count=4"),
+                           QStringLiteral("--seed=4711"), QStringLiteral("--students=3"),
+                           QStringLiteral("--key-file"), commandKey,
+                           QStringLiteral("--working-space"), QStringLiteral("--paper=letter")}),
+        0);
+    const QStringList sheet = PdfPages(fileName);
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(sheet.last().contains(QStringLiteral("Student 3")));
+    EXPECT_FALSE(sheet.join(u'\n').contains(QStringLiteral("Answer key")));
+    EXPECT_EQ(sheet, PdfPages(command));
+    const QStringList key = PdfPages(files.path(QStringLiteral("sheet-key.pdf")));
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_TRUE(key.first().contains(QStringLiteral("Answer key")));
+    EXPECT_EQ(key, PdfPages(commandKey));
+}
+
+TEST_F(WorksheetDialogTest, ClassListNamesTheSheetsAndABrokenOneIsRefused) {
+    QTemporaryDir lists;
+    const QString good = lists.filePath(QStringLiteral("class.txt"));
+    const QString broken = lists.filePath(QStringLiteral("broken.txt"));
+    for (const auto& [name, content] :
+         {std::pair{good, QByteArray("Ελένη\n\nАнна Петрова\nO'Brien, Seán\n")},
+          std::pair{broken, QByteArray("Ada\nAl\x01n\n")}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QString listName = good;
+    dialog->askClassListName = [&listName] { return listName; };
+    openDialog([&] {
+        auto* students = dialog->findChild<QSpinBox*>(QStringLiteral("edWorksheetStudents"));
+        auto* list = dialog->findChild<QLabel*>(QStringLiteral("laWorksheetClassList"));
+        auto* choose = dialog->findChild<QPushButton*>(QStringLiteral("btWorksheetClassList"));
+        ASSERT_NE(students, nullptr);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(list->text(), QStringLiteral("No class list"));
+
+        listName = broken;
+        const BoxSeen refused = ClickAnsweringBox(*dialog, choose, QStringLiteral("Invalid data"),
+                                                  PressButton(QMessageBox::Ok));
+        EXPECT_TRUE(refused.ran);
+        EXPECT_EQ(refused.text,
+                  QStringLiteral("The class list \"broken.txt\" cannot be used: Line 2 "
+                                 "of the class list holds a control character."));
+        EXPECT_EQ(list->text(), QStringLiteral("No class list"));
+        EXPECT_TRUE(students->isEnabled());
+
+        listName = good;
+        ClickExpectingNoBox(choose);
+        EXPECT_EQ(list->text(), QStringLiteral("3 names from class.txt"));
+        EXPECT_EQ(students->value(), 3);
+        EXPECT_FALSE(students->isEnabled());
+        typeSettings(2, 2, QStringLiteral("8"), true);
+        ClickExpectingNoBox(save());
+    });
+    const QStringList pages = PdfPages(fileName);
+    const QString text = pages.join(u'\n');
+    for (const char* name : {"Ελένη", "Анна Петрова", "O'Brien, Seán"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name) + u'\n')) << name;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name) + QStringLiteral(", variant")))
+            << "in the key: " << name;
+    }
+    EXPECT_TRUE(ContainsInOrder(text, {QStringLiteral("variant 1"), QStringLiteral("variant 2"),
+                                       QStringLiteral("variant 3"), QStringLiteral("Answer key")}));
 }
 
 // Free space swept from none until the sheet fits: at every step the dialog either saves a whole

@@ -216,6 +216,20 @@ TEST(SolutionPageTest, WithoutAProblemNoResultIsShownOnlyTheScore) {
         << page.toStdString();
     EXPECT_TRUE(page.contains("Diode breakdown voltage (PIV)\n2\n1\n")) << page.toStdString();
     EXPECT_TRUE(page.contains("Total\n3\n2")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Own exercises\n0\n0\n")) << page.toStdString();
+}
+
+TEST(SolutionPageTest, OwnExercisesHaveARowOfTheirOwn) {
+    circuits::RunScore score;
+    circuits::BeginOwnExercise(score);
+    circuits::CountVerdict(score, 2, false);
+    circuits::BeginExercise(score);
+    circuits::CountVerdict(score, 2, true);
+    const QString page = PlainPage(std::nullopt, score);
+    EXPECT_TRUE(page.contains("Forward-biased diode circuit (2 resistors)\n1\n1\n"))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains("Own exercises\n1\n0\n")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Total\n2\n1")) << page.toStdString();
 }
 
 }  // namespace

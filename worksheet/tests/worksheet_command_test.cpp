@@ -21,6 +21,7 @@
 #include "tests/support/small_file_system.h"
 #include "tests/support/table_rows.h"
 #include "worksheet/tests/pdf_text.h"
+#include "worksheet/tests/program_run.h"
 #include "worksheet/tests/sheet_files.h"
 #include "worksheet/worked_solutions.h"
 #include "worksheet/worksheet_command.h"
@@ -28,30 +29,6 @@
 namespace {
 
 using test_support::PrintTo;
-
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ProgramRun RunProgram(
-    const QStringList& arguments,
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-    const QString& workingDirectory = QString(),
-    const QString& executable = QStringLiteral(QUORVANE_PROGRAM)) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(workingDirectory);
-    program.start(executable, arguments);
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "the program did not end normally";
-        program.kill();
-        program.waitForFinished();
-    }
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
-}
 
 QByteArray Contents(const QString& fileName) {
     QFile file(fileName);

@@ -36,9 +36,21 @@ struct ExpectedExercise {
     QStringList key;    // "Diode voltage VD = 0.700 V"
 };
 
-QString Line(int circuit, const circuits::SheetEntry& entry, const std::string& value) {
-    return FromUtf8(circuits::QuantityCaption(circuit, entry.quantity)) + QStringLiteral(" = ") +
-           FromUtf8(value) + u' ' + FromUtf8(std::string(entry.unit));
+QString Line(const std::string& caption, const circuits::SheetEntry& entry,
+             const std::string& value) {
+    return FromUtf8(caption) + QStringLiteral(" = ") + FromUtf8(value) + u' ' +
+           FromUtf8(std::string(entry.unit));
+}
+
+// The given values are named with their symbols, also where the window's label has none.
+std::string GivenCaption(int circuit, std::string_view quantity) {
+    static const std::map<std::string_view, std::string> kWithSymbol = {
+        {"RDyn", "Dynamic forward resistance RDyn"},
+        {"IRev", "Reverse current IRev"},
+        {"IMax", "Max. circuit current IMax"}};
+    const auto found = kWithSymbol.find(quantity);
+    return found != kWithSymbol.end() ? found->second
+                                      : circuits::QuantityCaption(circuit, quantity);
 }
 
 std::vector<ExpectedExercise> Expected(const WorksheetSettings& settings) {
@@ -55,11 +67,13 @@ std::vector<ExpectedExercise> Expected(const WorksheetSettings& settings) {
         exercise.heading = QStringLiteral("Exercise %1: ").arg(number) +
                            FromUtf8(std::string(circuits::aCircuitTitles[circuit])) + u'.';
         for (const auto& entry : circuits::GivenSheet(circuit, settings.model)) {
-            exercise.given << Line(circuit, entry, window.Text(entry.box));
+            exercise.given << Line(GivenCaption(circuit, entry.quantity), entry,
+                                   window.Text(entry.box));
         }
         circuits::CalcCircuit(circuit, settings.model, diode, values);
         for (const auto& entry : circuits::ResultSheet(circuit)) {
-            exercise.key << Line(circuit, entry, circuits::ShownResult(entry, values));
+            exercise.key << Line(circuits::QuantityCaption(circuit, entry.quantity), entry,
+                                 circuits::ShownResult(entry, values));
         }
         expected.push_back(exercise);
     }
