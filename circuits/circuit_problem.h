@@ -13,27 +13,9 @@ namespace circuits {
 // indexes them directly.
 inline constexpr int kCircuitCount = 5;
 
-inline constexpr std::array<std::string_view, kCircuitCount + 1> aCircuitTitles = {
-    "",
-    "Forward-biased diode circuit (1 resistor)",
-    "Forward-biased diode circuit (2 resistors)",
-    "Reversed-biased diode circuit",
-    "Zener diode circuit",
-    "Diode breakdown voltage (PIV)",
-};
-
-inline constexpr std::array<std::string_view, kCircuitCount + 1> aCircuitDescriptions = {
-    "",
-    "Determination of the forward voltage and the forward current of a forward-biased diode "
-    "circuit",
-    "Determination of the forward voltage and the forward current of a forward-biased diode "
-    "circuit (with parallel resistor)",
-    "Determination of the reverse voltage and the reverse current of a reverse-biased diode "
-    "circuit",
-    "Determination of a suitable resistance and a suitable zener diode in order to keep the "
-    "voltage across a lamp constant and avoid diode burn out",
-    "Determination of a suitable resistance to avoid diode (with given PIV) to break down",
-};
+// The title and the description of each circuit, as its definition gives them (slot 0 empty).
+extern const std::array<std::string_view, kCircuitCount + 1> aCircuitTitles;
+extern const std::array<std::string_view, kCircuitCount + 1> aCircuitDescriptions;
 
 // Diode models 1..3; only circuits 1 to 3 depend on the model.
 inline constexpr int kModelIdeal = 1;
@@ -79,5 +61,8 @@ struct TCircuitValues {
     double rIT1 = 0;   // circuit 4: total current at VS1 (result)
     double rIT2 = 0;   // circuit 4: total current at VS2 (result)
 };
+
+// One quantity's place in the record.
+using RecordField = double TCircuitValues::*;
 
 }  // namespace circuits

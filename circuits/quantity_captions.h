@@ -7,6 +7,12 @@
 
 namespace circuits {
 
+struct CircuitDefinition;
+
+// The caption of a quantity in the circuit's definition; an empty text for a symbol it does not
+// show.
+std::string QuantityCaption(const CircuitDefinition& circuit, std::string_view quantity);
+
 // The caption of a quantity of the given-value or result sheet (its symbol, "VD", "IT1") in a
 // circuit; an empty text for a symbol the circuit does not show.
 std::string QuantityCaption(int circuit, std::string_view quantity);

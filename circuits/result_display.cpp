@@ -16,7 +16,11 @@ std::string UnitLabelOf(std::string_view box) {
 }  // namespace
 
 void ShowResults(int circuit, const TCircuitValues& values, WindowAccess& window) {
-    const auto sheet = ResultSheet(circuit);
+    ShowResults(ResultSheet(circuit), values, window);
+}
+
+void ShowResults(std::span<const SheetEntry> sheet, const TCircuitValues& values,
+                 WindowAccess& window) {
     for (const SheetEntry& entry : sheet) {
         if (entry.scale != 1) {
             window.SetText(UnitLabelOf(entry.box), entry.unit);

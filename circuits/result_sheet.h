@@ -1,7 +1,8 @@
 #pragma once
-// Which quantities each circuit shows in which box, and in which unit: one sheet read by the
-// display of a calculation, the answer check, the worked solution, the worksheet key and the model
-// comparison, so that none of them can disagree about a box or a milliampere.
+// Which quantities each circuit shows in which box, and in which unit, as its definition says:
+// one sheet read by the display of a calculation, the answer check, the worked solution, the
+// worksheet key and the model comparison, so that none of them can disagree about a box or a
+// milliampere.
 
 #include <cstddef>
 #include <span>
@@ -11,8 +12,6 @@
 #include "circuits/circuit_problem.h"
 
 namespace circuits {
-
-using RecordField = double TCircuitValues::*;
 
 struct SheetEntry {
     std::string_view quantity;  // the symbol with plain digits: "VD", "IT1", "PIV"

@@ -1,6 +1,8 @@
 #include "circuits/solver.h"
 
-#include "circuits/arithmetic.h"
+#include "circuits/circuit_definition.h"
+#include "circuits/definitions/definitions.h"
+#include "circuits/terms.h"
 
 namespace circuits {
 
@@ -15,97 +17,67 @@ double ForwardVoltage(int model, std::string_view diode) {
     return diode == kSilicon ? 0.7 : 0.3;
 }
 
-// Each result goes into its out-value at once and later steps read it back from there, so a
-// fault leaves the results computed before it in place.
+namespace {
+
+// The results of a record solved for the caller's own out-values: copied out also when a fault
+// ends the solving, so that what was computed before it stays as the record has it.
+class ResultsCopiedOut {
+  public:
+    ResultsCopiedOut(TCircuitValues& values, double& VD, double& VR, double& ID, double& IR)
+        : values_(values), VD_(VD), VR_(VR), ID_(ID), IR_(IR) {
+        values_.rVD = VD;
+        values_.rVR = VR;
+        values_.rID = ID;
+        values_.rIR = IR;
+    }
+    ~ResultsCopiedOut() {
+        VD_ = values_.rVD;
+        VR_ = values_.rVR;
+        ID_ = values_.rID;
+        IR_ = values_.rIR;
+    }
+    ResultsCopiedOut(const ResultsCopiedOut&) = delete;
+    ResultsCopiedOut& operator=(const ResultsCopiedOut&) = delete;
+
+  private:
+    TCircuitValues& values_;
+    double& VD_;
+    double& VR_;
+    double& ID_;
+    double& IR_;
+};
+
+}  // namespace
 
 void CalcCircuit1(int model, std::string_view diode, double VS, double R, double RDyn, double& VD,
                   double& VR, double& ID, double& IR) {
-    const double VF = ForwardVoltage(model, diode);
-    if (IsSimpleModel(model)) {
-        VD = VF;
-        ID = Div(Sub(VS, VD), R);
-    } else {
-        ID = Div(Sub(VS, VF), Add(R, RDyn));
-        VD = Add(Mul(ID, RDyn), VF);
-    }
-    IR = ID;
-    VR = Mul(IR, R);
+    TCircuitValues values;
+    values.rVS = VS;
+    values.rR1 = R;
+    values.rRDyn = RDyn;
+    const ResultsCopiedOut results(values, VD, VR, ID, IR);
+    CalcCircuit(SeriesDiodeCircuit(), model, diode, values);
 }
 
 void CalcCircuit2(int model, std::string_view diode, double VS, double R1, double R2, double RDyn,
                   double& VD, double& VR, double& ID, double& IR) {
-    const double VF = ForwardVoltage(model, diode);
-    if (IsSimpleModel(model)) {
-        VD = VF;
-    } else {
-        // First estimate: R2 taken as ending at the forward-voltage source. Its diode voltage is
-        // final; the pass below makes VR, IR and ID consistent with it.
-        const double Rt = Add(Div(Mul(R2, RDyn), Add(R2, RDyn)), R1);
-        const double I1 = Div(Sub(VS, VF), Rt);
-        VR = Mul(R1, I1);
-        const double I2 = Div(Sub(VS, VR), R2);
-        ID = Sub(I1, I2);
-        VD = Add(Mul(ID, RDyn), VF);
-    }
-    const double I2 = Div(VD, R2);
-    VR = Sub(VS, VD);
-    const double I1 = Div(VR, R1);
-    IR = I1;
-    ID = Sub(I1, I2);
+    TCircuitValues values;
+    values.rVS = VS;
+    values.rR1 = R1;
+    values.rR2 = R2;
+    values.rRDyn = RDyn;
+    const ResultsCopiedOut results(values, VD, VR, ID, IR);
+    CalcCircuit(ParallelResistorCircuit(), model, diode, values);
 }
 
-void CalcCircuit3(int model, double VS, double R, double IRev, double& VD, double& VR, double& ID,
-                  double& IR) {
-    if (IsSimpleModel(model)) {
-        ID = 0;
-        IR = ID;
-        VD = VS;
-        VR = 0;
-    } else {
-        ID = IRev;
-        IR = ID;
-        VR = Mul(R, IR);
-        VD = Sub(VS, VR);
-    }
-}
-
-void CalcCircuit4(double VS1, double VS2, double VL, double IL, double IZ1, double& R, double& PZ,
-                  double& IT1, double& IT2, double& IZ2) {
-    IT1 = Add(IL, IZ1);
-    R = Div(Sub(VS1, VL), IT1);
-    IT2 = Div(Sub(VS2, VL), R);
-    IZ2 = Sub(IT2, IL);
-    PZ = Mul(VL, IZ2);
-}
-
-void CalcCircuit5(double VS, double PIV, double IMax, double& R, double& VD, double& VR) {
-    VD = PIV;
-    VR = Sub(VS, VD);
-    R = Div(VR, IMax);
+void CalcCircuit(const CircuitDefinition& circuit, int model, std::string_view diode,
+                 TCircuitValues& values) {
+    RunSteps(StepsUnder(circuit, model), model, diode, values);
 }
 
 void CalcCircuit(int circuit, int model, std::string_view diode, TCircuitValues& values) {
-    TCircuitValues& v = values;
-    switch (circuit) {
-        case 1:
-            CalcCircuit1(model, diode, v.rVS, v.rR1, v.rRDyn, v.rVD, v.rVR, v.rID, v.rIR);
-            break;
-        case 2:
-            CalcCircuit2(model, diode, v.rVS, v.rR1, v.rR2, v.rRDyn, v.rVD, v.rVR, v.rID, v.rIR);
-            break;
-        case 3:
-            // The record holds the reverse current in µA as typed; the solver works in amperes.
-            CalcCircuit3(model, v.rVS, v.rR1, Mul(v.rIRev, 0.000001), v.rVD, v.rVR, v.rID, v.rIR);
-            break;
-        case 4:
-            CalcCircuit4(v.rVS1, v.rVS2, v.rVL, v.rIL, v.rIZ1, v.rR1, v.rPZ, v.rIT1, v.rIT2,
-                         v.rIZ2);
-            break;
-        case 5:
-            CalcCircuit5(v.rVS, v.rPIV, v.rID, v.rR1, v.rVD, v.rVR);
-            break;
-        default:
-            break;
+    if (const CircuitDefinition* definition = FindCircuit(circuit)) {
+        CalcCircuit(*definition, model, diode, values);
     }
 }
 

@@ -5,7 +5,8 @@
 // Pipeline. The constructor builds the window (createControls, createMenus, createShortcuts,
 // createTabSequence, connectHandlers) and runs FormCreate, which seeds the random draw, sets the
 // start state and calls SetupCircuit. SetupCircuit lays the grid out for a circuit and a mode: it
-// loads the circuit picture, resets the grid to the layout of circuit 1, adapts it to the circuit,
+// loads the circuit picture, shows the circuit's quantities at the places of its grid table
+// (diodes/value_grid.h) with the captions of its definition (circuits/circuit_definition.h),
 // calls ShowDescription (description text and the extra row of the complete model) and sets which
 // boxes are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes
 // and the given quantities before a new layout. Every change of a caption goes through
@@ -44,6 +45,7 @@
 
 #include <QMainWindow>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,11 +54,16 @@
 #include "circuits/score.h"
 #include "circuits/solved_problem.h"
 #include "data/fdata.h"
+#include "diodes/value_grid.h"
 #include "diodes/window_boxes.h"
 #include "help/fhelp.h"
 #include "shell/tab_sequence.h"
 #include "solution/fsolution.h"
 #include "worksheet/fworksheet.h"
+
+namespace circuits {
+struct CircuitDefinition;
+}
 
 class AnswerMarks;
 class CompareWindow;
@@ -232,11 +239,24 @@ class TfDiodes : public QMainWindow {
     void connectHandlers();
     void createStudyAids();
 
+    // The three controls of each quantity of the value grid, in the order they are created, with
+    // their designed names.
+    struct GridRow {
+        const char* label;
+        const char* edit;
+        const char* unit;
+        QLabel* TfDiodes::*labelControl;
+        QLineEdit* TfDiodes::*editControl;
+        QLabel* TfDiodes::*unitControl;
+    };
+    static std::span<const GridRow> gridRows();
+    static const GridRow& gridRowOf(std::string_view box);
+
     // Steps of SetupCircuit.
-    void resetGrid();
-    void layoutDiodeCircuit(int circuit, std::string_view diode);
-    void layoutZenerCircuit();
-    void setEditability(std::string_view mode, int circuit, int model);
+    void layoutGrid(const circuits::CircuitDefinition& circuit, const CircuitGrid& grid,
+                    std::string_view diode);
+    void setEditability(std::string_view mode, const circuits::CircuitDefinition& circuit,
+                        const CircuitGrid& grid, int model);
 
     // The exercise on screen waits for its answers.
     void beginAnswering();

@@ -8,6 +8,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "circuits/circuit_definition.h"
 
 #include "diodes/captions.h"
 #include "diodes/fdiodes.h"
@@ -15,6 +20,7 @@
 #include "diodes/value_grid.h"
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
+#include "shell/utf8.h"
 
 using quorvane::CreateControl;
 using quorvane::DesignFont;
@@ -23,13 +29,13 @@ using quorvane::kDesignFontPixels;
 namespace {
 
 // Columns of the value grid: label, edit box and unit label of each half.
-struct GridHalf {
+struct GridColumns {
     int label;
     int edit;
     int unit;
 };
-constexpr GridHalf kLeft{496, 710, 816};
-constexpr GridHalf kRight{888, 1084, 1190};
+constexpr GridColumns kLeft{496, 710, 816};
+constexpr GridColumns kRight{888, 1084, 1190};
 constexpr int kEditWidth = 100;
 constexpr int kEditHeight = 31;
 
@@ -60,9 +66,10 @@ QLabel* CreatePictureBox(QWidget* parent, const char* name, const QRect& place,
 }
 
 // One quantity of the grid: its label, its right-aligned edit box and its unit label.
-void CreateQuantity(QWidget* parent, GridHalf half, int row, QLabel*& label, const char* labelName,
-                    const QString& caption, QLineEdit*& edit, const char* editName, QLabel*& unit,
-                    const char* unitName, const QString& unitCaption) {
+void CreateQuantity(QWidget* parent, GridColumns half, int row, QLabel*& label,
+                    const char* labelName, const QString& caption, QLineEdit*& edit,
+                    const char* editName, QLabel*& unit, const char* unitName,
+                    const QString& unitCaption) {
     label = CreateLabel(parent, labelName, caption, half.label, row + kLabelDrop);
     edit =
         CreateControl<QLineEdit>(parent, editName, QRect(half.edit, row, kEditWidth, kEditHeight));
@@ -145,42 +152,64 @@ void TfDiodes::createControls() {
     createValueGrid();
 }
 
+std::span<const TfDiodes::GridRow> TfDiodes::gridRows() {
+    // The unit label of the lamp voltage is spelt "laUVlamp" in the design.
+    static constexpr std::array<GridRow, 14> kRows = {{
+        {"laVS", "edVS", "laUVS", &TfDiodes::laVS, &TfDiodes::edVS, &TfDiodes::laUVS},
+        {"laVS2", "edVS2", "laUVS2", &TfDiodes::laVS2, &TfDiodes::edVS2, &TfDiodes::laUVS2},
+        {"laR1", "edR1", "laUR1", &TfDiodes::laR1, &TfDiodes::edR1, &TfDiodes::laUR1},
+        {"laR2", "edR2", "laUR2", &TfDiodes::laR2, &TfDiodes::edR2, &TfDiodes::laUR2},
+        {"laVLamp", "edVLamp", "laUVlamp", &TfDiodes::laVLamp, &TfDiodes::edVLamp,
+         &TfDiodes::laUVlamp},
+        {"laILamp", "edILamp", "laUILamp", &TfDiodes::laILamp, &TfDiodes::edILamp,
+         &TfDiodes::laUILamp},
+        {"laComplete", "edComplete", "laUComplete", &TfDiodes::laComplete, &TfDiodes::edComplete,
+         &TfDiodes::laUComplete},
+        {"laIDVS1", "edIDVS1", "laUIDVS1", &TfDiodes::laIDVS1, &TfDiodes::edIDVS1,
+         &TfDiodes::laUIDVS1},
+        {"laITVS1", "edITVS1", "laUITVS1", &TfDiodes::laITVS1, &TfDiodes::edITVS1,
+         &TfDiodes::laUITVS1},
+        {"laVD", "edVD", "laUVD", &TfDiodes::laVD, &TfDiodes::edVD, &TfDiodes::laUVD},
+        {"laVR", "edVR", "laUVR", &TfDiodes::laVR, &TfDiodes::edVR, &TfDiodes::laUVR},
+        {"laPZ", "edPZ", "laUPZ", &TfDiodes::laPZ, &TfDiodes::edPZ, &TfDiodes::laUPZ},
+        {"laID", "edID", "laUID", &TfDiodes::laID, &TfDiodes::edID, &TfDiodes::laUID},
+        {"laIR", "edIR", "laUIR", &TfDiodes::laIR, &TfDiodes::edIR, &TfDiodes::laUIR},
+    }};
+    return kRows;
+}
+
+const TfDiodes::GridRow& TfDiodes::gridRowOf(std::string_view box) {
+    for (const GridRow& row : gridRows()) {
+        if (row.edit == box) {
+            return row;
+        }
+    }
+    throw std::logic_error("no box " + std::string(box) + " in the value grid");
+}
+
 void TfDiodes::createValueGrid() {
     QWidget* client = centralWidget();
-    // Several quantities share a place; the layout routines show one of them.
-    CreateQuantity(client, kLeft, kRow168, laVS, "laVS", QStringLiteral("Source voltage VS"), edVS,
-                   "edVS", laUVS, "laUVS", QStringLiteral("V"));
-    CreateQuantity(client, kRight, kRow168, laVS2, "laVS2",
-                   QStringLiteral("Max. source voltage VS2"), edVS2, "edVS2", laUVS2, "laUVS2",
-                   QStringLiteral("V"));
-    CreateQuantity(client, kLeft, kRow208, laR1, "laR1", QStringLiteral("Limiting resistance R"),
-                   edR1, "edR1", laUR1, "laUR1", QStringLiteral("Ω"));
-    CreateQuantity(client, kRight, kRow208, laR2, "laR2", QStringLiteral("Resistance R2"), edR2,
-                   "edR2", laUR2, "laUR2", QStringLiteral("Ω"));
-    CreateQuantity(client, kLeft, kRow208, laVLamp, "laVLamp", QStringLiteral("Lamp voltage VL"),
-                   edVLamp, "edVLamp", laUVlamp, "laUVlamp", QStringLiteral("V"));
-    CreateQuantity(client, kRight, kRow208, laILamp, "laILamp", QStringLiteral("Lamp current IL"),
-                   edILamp, "edILamp", laUILamp, "laUILamp", QStringLiteral("A"));
-    CreateQuantity(client, kLeft, kRow248, laComplete, "laComplete",
-                   QStringLiteral("Diode dyn. forw. resistance"), edComplete, "edComplete",
-                   laUComplete, "laUComplete", QStringLiteral("Ω"));
-    CreateQuantity(client, kLeft, kRow248, laIDVS1, "laIDVS1",
-                   QStringLiteral("Diode current IZ (VS=VS1)"), edIDVS1, "edIDVS1", laUIDVS1,
-                   "laUIDVS1", QStringLiteral("A"));
-    CreateQuantity(client, kRight, kRow248, laITVS1, "laITVS1",
-                   QStringLiteral("Total current IT (VS=VS1)"), edITVS1, "edITVS1", laUITVS1,
-                   "laUITVS1", QStringLiteral("A"));
-    CreateQuantity(client, kLeft, kRow288, laVD, "laVD", QStringLiteral("Diode voltage VD"), edVD,
-                   "edVD", laUVD, "laUVD", QStringLiteral("V"));
-    CreateQuantity(client, kRight, kRow288, laVR, "laVR", QStringLiteral("Resistance voltage VR"),
-                   edVR, "edVR", laUVR, "laUVR", QStringLiteral("V"));
-    CreateQuantity(client, kRight, kRow288, laPZ, "laPZ", QStringLiteral("Diode power PZ"), edPZ,
-                   "edPZ", laUPZ, "laUPZ", QStringLiteral("W"));
-    SetBold(laPZ, true);
-    CreateQuantity(client, kLeft, kRow325, laID, "laID", QStringLiteral("Diode current ID"), edID,
-                   "edID", laUID, "laUID", QStringLiteral("mA"));
-    CreateQuantity(client, kRight, kRow325, laIR, "laIR", QStringLiteral("Resistance current IR"),
-                   edIR, "edIR", laUIR, "laUIR", QStringLiteral("mA"));
+    // Several quantities share a place; the layout routines show one of them. Each control is
+    // created where the first circuit that shows it has it, with that circuit's caption and unit
+    // as its definition writes them, digits not yet lowered.
+    for (const GridRow& row : gridRows()) {
+        for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
+            const GridPlace* place = PlaceInGrid(GridOfCircuit(circuit), row.edit);
+            if (place == nullptr) {
+                continue;
+            }
+            const circuits::Quantity& quantity =
+                *QuantityInBox(*circuits::FindCircuit(circuit), row.edit);
+            CreateQuantity(client, place->half == GridHalf::Left ? kLeft : kRight, place->row,
+                           this->*row.labelControl, row.label, FromUtf8(quantity.caption),
+                           this->*row.editControl, row.edit, this->*row.unitControl, row.unit,
+                           FromUtf8(quantity.sheet.unit));
+            if (place->bold) {
+                SetBold(this->*row.labelControl, true);
+            }
+            break;
+        }
+    }
 }
 
 void TfDiodes::createMenus() {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/result_sheet.h"
-#include "circuits/subscript.h"
 #include "diodes/captions.h"
 #include "diodes/fdiodes.h"
 #include "diodes/value_grid.h"
@@ -29,20 +29,6 @@ void PutInRow(int row, QLabel* label, QLineEdit* edit, QLabel* unit) {
     unit->move(unit->x(), row + kLabelDrop);
 }
 
-// The caption is set with a plain digit; then its first '1' or '2' becomes a subscript.
-void SetSubscriptCaption(QLabel* label, const char* caption, char digit) {
-    SetCaption(label, FromUtf8(circuits::WithSubscript(caption, digit)));
-}
-
-void GiveSubscript(QLabel* label, char digit) {
-    SetCaption(label, FromUtf8(circuits::WithSubscript(label->text().toStdString(), digit)));
-}
-
-void SetBoldCaption(QLabel* label, const QString& caption, bool bold) {
-    SetCaption(label, caption);
-    SetBold(label, bold);
-}
-
 // Sets a box read-only or editable; only an editable box is a tab stop. Returns the tab stop.
 bool SetEditable(QLineEdit* box, bool editable) {
     box->setReadOnly(!editable);
@@ -50,147 +36,92 @@ bool SetEditable(QLineEdit* box, bool editable) {
     return IsTabStop(box);
 }
 
-QString CircuitPictureFile(int circuit) {
-    // Circuit 5 is drawn as circuit 3.
-    const int picture = circuit == 5 ? 3 : circuit;
-    return QStringLiteral("d%1.jpg").arg(picture);
-}
-
 }  // namespace
 
 void TfDiodes::SetupCircuit(std::string_view mode, int circuit, int model, std::string_view diode) {
-    const QString title = FromUtf8(circuits::aCircuitTitles[circuit]);
-    SetCaption(lacircuit, title + u'.');
-    LoadPicture(imCircuit, CircuitPictureFile(circuit),
-                QStringLiteral("Circuit diagram: ") + title);
-    resetGrid();
-    if (circuit == 4) {
-        layoutZenerCircuit();
-    } else {
-        layoutDiodeCircuit(circuit, diode);
+    const circuits::CircuitDefinition* definition = circuits::FindCircuit(circuit);
+    if (definition == nullptr) {
+        return;
     }
+    const CircuitGrid& grid = GridOfCircuit(circuit);
+    const QString title = FromUtf8(definition->title);
+    SetCaption(lacircuit, title + u'.');
+    LoadPicture(imCircuit, FromUtf8(definition->picture),
+                QStringLiteral("Circuit diagram: ") + title);
+    layoutGrid(*definition, grid, diode);
     ShowDescription(circuit, model);
-    setEditability(mode, circuit, model);
+    setEditability(mode, *definition, grid, model);
     // What was answered or calculated belongs to the layout before.
     clearStudyFeedback();
 }
 
-// The grid as circuits 1 and 3 show it.
-void TfDiodes::resetGrid() {
-    SetVisible({laVS2, edVS2, laUVS2}, false);
-    PutInRow(kRow208, laR1, edR1, laUR1);
-    SetVisible({laR2, edR2, laUR2}, false);
-    GiveSubscript(laR2, '2');
-    SetVisible({laVLamp, edVLamp, laUVlamp, laILamp, edILamp, laUILamp}, false);
-    SetVisible({laIDVS1, edIDVS1, laUIDVS1, laITVS1, edITVS1, laUITVS1}, false);
-    SetVisible({laVD, edVD, laUVD, laVR, edVR, laUVR}, true);
-    PutInRow(kRow325, laID, edID, laUID);
-    SetVisible({laIR, edIR, laUIR}, true);
-    SetVisible({laPZ, edPZ, laUPZ, laComplete, edComplete, laUComplete}, false);
-    SetCaption(laVS, QStringLiteral("Source voltage VS"));
-    SetBoldCaption(laR1, QStringLiteral("Limiting resistance R"), false);
-    SetCaption(laVR, QStringLiteral("Resistance voltage VR"));
-    SetCaption(laIR, QStringLiteral("Resistance current IR"));
-    SetCaption(laUIR, QStringLiteral("mA"));
-    SetCaption(laID, QStringLiteral("Diode current ID"));
-    SetCaption(laUID, QStringLiteral("mA"));
-    SetBold(laID, true);
-    SetBold(laVD, true);
-}
-
-// Circuits 1, 2, 3 and 5: the material stands beside the diode of the picture.
-void TfDiodes::layoutDiodeCircuit(int circuit, std::string_view diode) {
-    laDiode->show();
-    SetCaption(laDiode, FromUtf8(diode));
-    laDiode->move(305, 264);
-    if (circuit == 2) {
-        SetVisible({laR2, edR2, laUR2}, true);
-        laDiode->move(laDiode->x() + 45, laDiode->y() - 7);
-        SetSubscriptCaption(laR1, "Resistance R1", '1');
-        SetSubscriptCaption(laVR, "Resistance voltage VR1", '1');
-        SetSubscriptCaption(laIR, "Resistance current IR1", '1');
-    } else if (circuit == 5) {
-        SetVisible({laVS2, laUVS2, edVS2}, true);
-        SetVisible({laIR, edIR, laUIR}, false);
-        PutInRow(kRow325, laR1, edR1, laUR1);
-        PutInRow(kRow208, laID, edID, laUID);
-        SetCaption(laVS2, QStringLiteral("Breakdown voltage VD"));
-        SetBoldCaption(laR1, QStringLiteral("Min. resistance R"), true);
-        SetCaption(laID, QStringLiteral("Max. circuit current"));
-        SetCaption(laUID, QStringLiteral("A"));
-        SetBold(laID, false);
-        SetBold(laVD, false);
+// Each quantity of the circuit at its place, captioned as its definition names it; every other
+// control of the grid hidden.
+void TfDiodes::layoutGrid(const circuits::CircuitDefinition& circuit, const CircuitGrid& grid,
+                          std::string_view diode) {
+    for (const GridRow& row : gridRows()) {
+        QLabel* label = this->*row.labelControl;
+        QLineEdit* edit = this->*row.editControl;
+        QLabel* unit = this->*row.unitControl;
+        const GridPlace* place = PlaceInGrid(grid, row.edit);
+        const circuits::Quantity* quantity =
+            place != nullptr ? QuantityInBox(circuit, row.edit) : nullptr;
+        SetVisible({label, edit, unit}, quantity != nullptr);
+        if (quantity == nullptr) {
+            continue;
+        }
+        PutInRow(place->row, label, edit, unit);
+        SetCaption(label, FromUtf8(quantity->Caption()));
+        SetCaption(unit, FromUtf8(quantity->sheet.unit));
+        if (label->font().bold() != place->bold) {
+            SetBold(label, place->bold);
+        }
     }
-}
-
-void TfDiodes::layoutZenerCircuit() {
-    SetVisible({laVS2, edVS2, laUVS2}, true);
-    PutInRow(kRow288, laR1, edR1, laUR1);
-    SetVisible({laVLamp, edVLamp, laUVlamp, laILamp, edILamp, laUILamp}, true);
-    SetVisible({laIDVS1, edIDVS1, laUIDVS1, laITVS1, edITVS1, laUITVS1}, true);
-    GiveSubscript(laIDVS1, '1');
-    GiveSubscript(laITVS1, '1');
-    SetVisible({laVD, edVD, laUVD, laVR, edVR, laUVR}, false);
-    SetVisible({laPZ, edPZ, laUPZ}, true);
-    laDiode->hide();
-    SetSubscriptCaption(laVS, "Min. source voltage VS1", '1');
-    SetSubscriptCaption(laVS2, "Max. source voltage VS2", '2');
-    SetBoldCaption(laR1, QStringLiteral("Resistance R"), true);
-    SetSubscriptCaption(laIR, "Total current IT (VS=VS2)", '2');
-    SetSubscriptCaption(laID, "Diode current IZ (VS=VS2)", '2');
-    SetBold(laID, false);
-    SetCaption(laUID, QStringLiteral("A"));
-    SetCaption(laUIR, QStringLiteral("A"));
+    laDiode->setVisible(grid.showsMaterial);
+    if (grid.showsMaterial) {
+        SetCaption(laDiode, FromUtf8(diode));
+        laDiode->move(grid.materialLeft, grid.materialTop);
+    }
 }
 
 // In a calculation layout the given values are typed and the results shown; in an exercise
 // layout the other way round. Some boxes move in the tab sequence so that Tab follows the reading
 // order of the boxes that can be typed into.
-void TfDiodes::setEditability(std::string_view mode, int circuit, int model) {
+void TfDiodes::setEditability(std::string_view mode, const circuits::CircuitDefinition& circuit,
+                              const CircuitGrid& grid, int model) {
     const bool calculation = mode == circuits::kModeStart || mode == circuits::kModeCalc;
-    const auto given = [calculation](QLineEdit* box) { return SetEditable(box, calculation); };
-    const auto result = [calculation](QLineEdit* box) { return SetEditable(box, !calculation); };
-
-    given(edVS);
-    result(edVR);
-    if (result(edID)) {
+    // The boxes of the lowest rows start as results in every circuit, whether it shows them or
+    // not; an answered diode current comes after the answers above it.
+    for (QLineEdit* box : {edVR, edID, edIR}) {
+        SetEditable(box, !calculation);
+    }
+    if (IsTabStop(edID)) {
         tabSequence.moveTo(edID, 11);
     }
-    result(edIR);
-    if (circuit == 4) {
-        result(edR1);
-        given(edVS2);
-        given(edVLamp);
-        given(edILamp);
-        given(edIDVS1);
-        result(edITVS1);
-        result(edPZ);
-        return;
+    for (const circuits::SheetEntry& entry : circuits::GivenSheetUnder(circuit, model)) {
+        SetEditable(this->*gridRowOf(entry.box).editControl, calculation);
     }
-    given(edR1);
-    tabSequence.moveTo(edR1, 2);
-    result(edVD);
-    if (circuit == 2) {
-        given(edR2);
+    for (const circuits::SheetEntry& entry : circuit.resultSheet) {
+        SetEditable(this->*gridRowOf(entry.box).editControl, !calculation);
     }
-    if (circuit == 5) {
-        given(edVS2);
-        if (given(edID)) {
-            tabSequence.moveTo(edID, 5);
+    if (grid.completeBoxGiven && model == circuits::kModelComplete) {
+        SetEditable(edComplete, calculation);
+    }
+    for (const TabMove& move : grid.tabMoves) {
+        QLineEdit* box = this->*gridRowOf(move.box).editControl;
+        if (!move.onlyTabStop || IsTabStop(box)) {
+            tabSequence.moveTo(box, move.position);
         }
-        if (result(edR1)) {
-            tabSequence.moveTo(edR1, 10);
-        }
-    }
-    // Under the other models the box keeps the editability it had.
-    if (model == circuits::kModelComplete) {
-        given(edComplete);
     }
 }
 
 void TfDiodes::ShowDescription(int circuit, int model) {
-    QString text = FromUtf8(circuits::aCircuitDescriptions[circuit]) + u'.';
-    if (circuit != 4 && circuit != 5) {
+    const circuits::CircuitDefinition* definition = circuits::FindCircuit(circuit);
+    if (definition == nullptr) {
+        return;
+    }
+    QString text = FromUtf8(definition->description) + u'.';
+    if (circuits::UsesDiodeModels(*definition)) {
         text += QStringLiteral(" Calculations done, using the ") +
                 FromUtf8(circuits::aModelNames[model]) + QStringLiteral(" diode model.");
     }
@@ -199,14 +130,16 @@ void TfDiodes::ShowDescription(int circuit, int model) {
     // Adding text scrolls to its end; the description is read from its start.
     edCircuit->moveCursor(QTextCursor::Start);
     SetVisible({laComplete, edComplete, laUComplete}, false);
-    if (circuit >= 1 && circuit <= 3 && model == circuits::kModelComplete) {
-        SetVisible({laComplete, edComplete, laUComplete}, true);
-        if (circuit == 3) {
-            SetCaption(laComplete, QStringLiteral("Diode reverse current"));
-            SetCaption(laUComplete, QStringLiteral("µA"));
-        } else {
-            SetCaption(laComplete, QStringLiteral("Diode dyn. forw. resistance"));
-            SetCaption(laUComplete, QStringLiteral("Ω"));
+    if (model != circuits::kModelComplete) {
+        return;
+    }
+    for (const circuits::Quantity& quantity : definition->given) {
+        if (quantity.completeModelOnly) {
+            const GridRow& row = gridRowOf(quantity.sheet.box);
+            SetVisible({this->*row.labelControl, this->*row.editControl, this->*row.unitControl},
+                       true);
+            SetCaption(this->*row.labelControl, FromUtf8(quantity.Caption()));
+            SetCaption(this->*row.unitControl, FromUtf8(quantity.sheet.unit));
         }
     }
 }

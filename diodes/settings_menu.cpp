@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
+#include "circuits/circuit_definition.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
 
@@ -29,11 +31,21 @@ void TfDiodes::toggleExerciseCircuit(int circuit, QAction* circuitItem) {
     quorvane::RunGuarded(this, [this, circuit, circuitItem] {
         circuitItem->setChecked(!circuitItem->isChecked());
         aExercises[static_cast<std::size_t>(circuit)] = circuitItem->isChecked();
-        // The model plays no part in circuits 4 and 5.
-        if (circuit <= 3) {
-            mSettingsModel->setEnabled(mSettingsCircuits1->isChecked() ||
-                                       mSettingsCircuits2->isChecked() ||
-                                       mSettingsCircuits3->isChecked());
+        // The model menu serves the exercise circuits whose results depend on the model.
+        if (circuits::UsesDiodeModels(*circuits::FindCircuit(circuit))) {
+            const std::array<QAction*, circuits::kCircuitCount + 1> items = {nullptr,
+                                                                             mSettingsCircuits1,
+                                                                             mSettingsCircuits2,
+                                                                             mSettingsCircuits3,
+                                                                             mSettingsCircuits4,
+                                                                             mSettingsCircuits5};
+            bool anyChecked = false;
+            for (int each = 1; each <= circuits::kCircuitCount; ++each) {
+                anyChecked =
+                    anyChecked || (circuits::UsesDiodeModels(*circuits::FindCircuit(each)) &&
+                                   items[static_cast<std::size_t>(each)]->isChecked());
+            }
+            mSettingsModel->setEnabled(anyChecked);
         }
     });
 }

@@ -1,16 +1,15 @@
 #include "worksheet/circuit_pictures.h"
 
 #include <QDir>
+#include <QHash>
 
+#include "circuits/circuit_definition.h"
 #include "shell/error_report.h"
+#include "shell/utf8.h"
 
 namespace quorvane {
 
 namespace {
-
-int PictureNumber(int circuit) {
-    return circuit == 5 ? 3 : circuit;
-}
 
 // The main window's picture box is 450 x 300 at 8, 56 and centres the picture; laDiode stands at
 // 305, 264 in circuits 1, 3 and 5 (pictures 350 wide) and at 350, 257 in circuit 2 (450 wide).
@@ -22,17 +21,23 @@ constexpr QPointF kLabelCircuit2(350 - 8, 257 - 56);
 
 CircuitPictures::CircuitPictures(const QString& folder) {
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    for (int number = 1; number <= 4; ++number) {
-        const QString name = QStringLiteral("d%1.jpg").arg(number);
-        QImage& picture = pictures_[static_cast<std::size_t>(number - 1)];
-        if (!picture.load(dir.filePath(name))) {
-            throw FileOpenError(folder.isEmpty() ? name : dir.filePath(name));
+    // A picture that two circuits share is read once.
+    QHash<QString, QImage> read;
+    for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
+        const QString name = FromUtf8(circuits::FindCircuit(circuit)->picture);
+        if (!read.contains(name)) {
+            QImage picture;
+            if (!picture.load(dir.filePath(name))) {
+                throw FileOpenError(folder.isEmpty() ? name : dir.filePath(name));
+            }
+            read.insert(name, picture);
         }
+        pictures_[static_cast<std::size_t>(circuit - 1)] = read.value(name);
     }
 }
 
 const QImage& CircuitPictures::of(int circuit) const {
-    return pictures_[static_cast<std::size_t>(PictureNumber(circuit) - 1)];
+    return pictures_.at(static_cast<std::size_t>(circuit - 1));
 }
 
 QPointF CircuitPictures::diodeLabelPlace(int circuit) {

@@ -1,21 +1,24 @@
 #pragma once
-// The circuits' pictures as a worksheet prints them: the four files the main window shows, read
-// once per sheet, and where the main window puts the material's label over each.
+// The circuits' pictures as a worksheet prints them: the files the main window shows, as the
+// circuits' definitions name them, read once per sheet, and where the main window puts the
+// material's label over each.
 
 #include <QImage>
 #include <QPointF>
 #include <QString>
 #include <array>
 
+#include "circuits/circuit_problem.h"
+
 namespace quorvane {
 
 class CircuitPictures {
   public:
-    // Reads d1.jpg to d4.jpg from the folder (empty: the working directory); throws
-    // FileOpenError naming the first file that cannot be read.
+    // Reads each circuit's picture (d1.jpg to d4.jpg) once from the folder (empty: the working
+    // directory); throws FileOpenError naming the first file that cannot be read.
     explicit CircuitPictures(const QString& folder = QString());
 
-    // Circuit 5 is drawn as circuit 3.
+    // Circuit 1..5; circuit 5 is drawn as circuit 3.
     const QImage& of(int circuit) const;
 
     // The top left corner of the material's label, in the picture's own pixels.
@@ -24,7 +27,7 @@ class CircuitPictures {
     static constexpr double kDiodeLabelPixels = 25;
 
   private:
-    std::array<QImage, 4> pictures_;
+    std::array<QImage, circuits::kCircuitCount> pictures_;
 };
 
 }  // namespace quorvane

@@ -1,0 +1,171 @@
+#include "circuits/circuit_definition.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "circuits/definitions/definitions.h"
+#include "circuits/solver.h"
+#include "circuits/subscript.h"
+
+namespace circuits {
+
+Quantity Quantity::Shown(SheetEntry sheet, std::string_view caption, std::string_view name,
+                         char subscript) {
+    Quantity quantity;
+    quantity.sheet = sheet;
+    quantity.caption = caption;
+    quantity.subscript = subscript;
+    quantity.name = name;
+    return quantity;
+}
+
+Quantity Quantity::UnderCompleteModelOnly() const {
+    Quantity quantity = *this;
+    quantity.completeModelOnly = true;
+    return quantity;
+}
+
+Quantity Quantity::PrintedAs(std::string_view longerCaption) const {
+    Quantity quantity = *this;
+    quantity.printedCaption = longerCaption;
+    return quantity;
+}
+
+std::string Quantity::Caption() const {
+    return WithSubscript(std::string(caption), subscript);
+}
+
+std::string Quantity::PrintedCaption() const {
+    return printedCaption.empty() ? Caption() : std::string(printedCaption);
+}
+
+Term Quantity::AsTerm() const {
+    return Term::Quantity(name, sheet.field);
+}
+
+Step Quantity::Is(Term term) const {
+    return {name, sheet.field, std::move(term)};
+}
+
+Step Intermediate(std::string_view name, Term term) {
+    return {name, nullptr, std::move(term)};
+}
+
+Check Check::Read(const Quantity& quantity) {
+    return Read(quantity.sheet.box, quantity.sheet.field);
+}
+
+Check Check::Read(std::string_view box, RecordField field) {
+    Check check;
+    check.kind = Kind::Read;
+    check.box = box;
+    check.field = field;
+    return check;
+}
+
+Check Check::Copy(RecordField to, RecordField from) {
+    Check check;
+    check.kind = Kind::Copy;
+    check.field = to;
+    check.other = from;
+    return check;
+}
+
+Check Check::Positive(RecordField field, std::string_view focus, std::string message) {
+    Check check;
+    check.kind = Kind::Positive;
+    check.box = focus;
+    check.field = field;
+    check.message = std::move(message);
+    return check;
+}
+
+Check Check::Less(RecordField field, RecordField bound, std::string_view focus,
+                  std::string message) {
+    Check check = Positive(field, focus, std::move(message));
+    check.kind = Kind::Less;
+    check.other = bound;
+    return check;
+}
+
+Check Check::UnderCompleteModelOnly() const {
+    Check check = *this;
+    check.completeModelOnly = true;
+    return check;
+}
+
+CircuitDefinition Defined(CircuitDefinition definition) {
+    for (const Quantity& quantity : definition.given) {
+        definition.givenSheet.push_back(quantity.sheet);
+    }
+    for (const Quantity& quantity : definition.results) {
+        definition.resultSheet.push_back(quantity.sheet);
+    }
+    return definition;
+}
+
+bool UsesDiodeModels(const CircuitDefinition& circuit) {
+    return circuit.usesDiodeModels;
+}
+
+std::span<const Step> StepsUnder(const CircuitDefinition& circuit, int model) {
+    if (!UsesDiodeModels(circuit) || IsSimpleModel(model)) {
+        return circuit.simpleModelSteps;
+    }
+    return circuit.completeModelSteps;
+}
+
+std::span<const SheetEntry> GivenSheetUnder(const CircuitDefinition& circuit, int model) {
+    const std::span<const SheetEntry> sheet = circuit.givenSheet;
+    if (model == kModelComplete) {
+        return sheet;
+    }
+    // The complete model's own values come last.
+    const auto count = std::count_if(circuit.given.begin(), circuit.given.end(),
+                                     [](const Quantity& q) { return !q.completeModelOnly; });
+    return sheet.first(static_cast<std::size_t>(count));
+}
+
+const Quantity* FindQuantity(const CircuitDefinition& circuit, std::string_view symbol) {
+    for (const std::vector<Quantity>* list : {&circuit.given, &circuit.results}) {
+        for (const Quantity& quantity : *list) {
+            if (quantity.sheet.quantity == symbol) {
+                return &quantity;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const CircuitDefinition* FindCircuit(int circuit) {
+    // One line per circuit, in the order of their numbers.
+    static constexpr std::array<const CircuitDefinition& (*)(), kCircuitCount> kCircuits = {
+        SeriesDiodeCircuit, ParallelResistorCircuit, ReverseDiodeCircuit,
+        ZenerLampCircuit,   BreakdownVoltageCircuit,
+    };
+    if (circuit < 1 || circuit > kCircuitCount) {
+        return nullptr;
+    }
+    return &kCircuits[static_cast<std::size_t>(circuit - 1)]();
+}
+
+namespace {
+
+template <std::string_view CircuitDefinition::*text>
+std::array<std::string_view, kCircuitCount + 1> TextsOfCircuits() {
+    std::array<std::string_view, kCircuitCount + 1> texts{};
+    for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
+        texts[static_cast<std::size_t>(circuit)] = FindCircuit(circuit)->*text;
+    }
+    return texts;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kCircuitCount + 1> aCircuitTitles =
+    TextsOfCircuits<&CircuitDefinition::title>();
+const std::array<std::string_view, kCircuitCount + 1> aCircuitDescriptions =
+    TextsOfCircuits<&CircuitDefinition::description>();
+
+}  // namespace circuits

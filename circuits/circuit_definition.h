@@ -1,0 +1,114 @@
+#pragma once
+// Everything the program knows about one circuit, in one place: its title, description and
+// picture, whether the diode models apply, its given quantities with their captions and checks,
+// its results with their boxes and the order they are compared in, and each result's formula
+// under each model as terms. The engines (solver, validation, result sheet, captions) are the
+// same for every circuit and only read definitions; the circuits themselves are in definitions/.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuits/circuit_problem.h"
+#include "circuits/result_sheet.h"
+#include "circuits/terms.h"
+
+namespace circuits {
+
+// A quantity the window shows, given or asked for.
+struct Quantity {
+    SheetEntry sheet;  // its symbol, its box, its record field, the unit and scale of its box
+    std::string_view caption;        // the caption of its label, with plain digits
+    char subscript = 0;              // the digit of the caption and the name written lowered, or 0
+    std::string_view name;           // the symbol as formulas write it, plain digits: "VR1", "RDyn"
+    bool completeModelOnly = false;  // a value of the diode given only under the complete model
+    // The caption a worksheet prints where the window's label leaves the symbol out for want of
+    // room ("Dynamic forward resistance RDyn"), or empty: the label's caption.
+    std::string_view printedCaption;
+
+    // A quantity shown in `sheet.box`, named as its label and its formulas name it.
+    static Quantity Shown(SheetEntry sheet, std::string_view caption, std::string_view name,
+                          char subscript = 0);
+    // The same, given only under the complete model.
+    Quantity UnderCompleteModelOnly() const;
+    // The same, printed on a worksheet with the longer caption.
+    Quantity PrintedAs(std::string_view longerCaption) const;
+
+    // The caption as the window's label shows it: "Resistance R₁".
+    std::string Caption() const;
+    // The caption as a worksheet prints it.
+    std::string PrintedCaption() const;
+    // The symbol as a formula's term.
+    Term AsTerm() const;
+    // The step that computes the quantity: `VD.Is(VF)`.
+    Step Is(Term term) const;
+};
+
+// A step that keeps a value only while solving: the first estimate I1 of a two-pass solution.
+Step Intermediate(std::string_view name, Term term);
+
+// One step of reading and checking the given values, in the designed order: a box is read, a
+// value copied, or a value checked, and the first failed check ends the validation with its
+// message after the focus has moved to its box.
+struct Check {
+    enum class Kind { Read, Copy, Positive, Less };
+    Kind kind = Kind::Read;
+    std::string_view box;  // Read: the box read; Positive, Less: the box that gets the focus
+    RecordField field =
+        nullptr;  // Read, Copy: the value written; Positive, Less: the value checked
+    RecordField other = nullptr;  // Copy: the value copied; Less: the value it must stay below
+    std::string message;          // Positive, Less: as shown, subscripts included, without "!"
+    bool completeModelOnly = false;
+
+    static Check Read(const Quantity& quantity);
+    static Check Read(std::string_view box, RecordField field);
+    static Check Copy(RecordField to, RecordField from);
+    // The value must be greater than 0.
+    static Check Positive(RecordField field, std::string_view focus, std::string message);
+    // The value must be less than `bound`.
+    static Check Less(RecordField field, RecordField bound, std::string_view focus,
+                      std::string message);
+    Check UnderCompleteModelOnly() const;
+};
+
+struct CircuitDefinition {
+    std::string_view title;
+    std::string_view description;
+    std::string_view picture;  // the picture file the window shows
+    // The ideal, practical and complete diode models give different results.
+    bool usesDiodeModels = false;
+    // A material stands beside the diode and is drawn for an exercise.
+    bool hasMaterial = false;
+    std::vector<Quantity> given;               // in typing order; the complete model's values last
+    std::vector<Quantity> results;             // in the order their boxes are read and written
+    std::vector<std::size_t> comparisonOrder;  // positions in `results`
+    std::vector<Check> checks;
+    // The ideal and the practical model (they differ only in VF), or every model where the
+    // models do not apply.
+    std::vector<Step> simpleModelSteps;
+    std::vector<Step> completeModelSteps;
+
+    // The sheets the display, the check, the solution and the worksheet read, made from the
+    // quantities by Defined().
+    std::vector<SheetEntry> givenSheet;
+    std::vector<SheetEntry> resultSheet;
+};
+
+// The definition with its sheets made from its quantities.
+CircuitDefinition Defined(CircuitDefinition definition);
+
+// Whether the model matters for the circuit: circuits of a forward- or reverse-biased diode.
+bool UsesDiodeModels(const CircuitDefinition& circuit);
+// The steps that solve the circuit under the model.
+std::span<const Step> StepsUnder(const CircuitDefinition& circuit, int model);
+// The given values typed under the model, the complete model's own only under that model.
+std::span<const SheetEntry> GivenSheetUnder(const CircuitDefinition& circuit, int model);
+// The given quantity or result of that symbol ("R", "IT1"), or nullptr.
+const Quantity* FindQuantity(const CircuitDefinition& circuit, std::string_view symbol);
+
+// The program's circuits by number 1..kCircuitCount; nullptr for any other number.
+const CircuitDefinition* FindCircuit(int circuit);
+
+}  // namespace circuits

@@ -1,0 +1,61 @@
+// Circuit 5: a diode of given breakdown voltage (PIV) in series with R; the program finds the
+// minimum R for a given maximum current.
+
+#include <utility>
+
+#include "circuits/definitions/definitions.h"
+#include "circuits/definitions/shared_quantities.h"
+
+namespace circuits {
+
+namespace {
+
+CircuitDefinition Make() {
+    using namespace shared;
+    using V = TCircuitValues;
+    const Quantity VS = SourceVoltage();
+    const Quantity PIV =
+        Quantity::Shown({"PIV", "edVS2", &V::rPIV, "V", 1}, "Breakdown voltage VD", "PIV");
+    const Quantity IMax =
+        Quantity::Shown({"IMax", "edID", &V::rID, "A", 1}, "Max. circuit current", "IMax")
+            .PrintedAs("Max. circuit current IMax");
+    const Quantity VD = DiodeVoltage();
+    const Quantity VR = ResistanceVoltage();
+    const Quantity R = Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Min. resistance R", "R");
+
+    CircuitDefinition c;
+    c.title = "Diode breakdown voltage (PIV)";
+    c.description =
+        "Determination of a suitable resistance to avoid diode (with given PIV) to break down";
+    // The circuit is that of the reverse-biased diode, so it is drawn with its picture.
+    c.picture = ReverseDiodeCircuit().picture;
+    c.hasMaterial = true;
+    c.given = {VS, PIV, IMax};
+    c.results = {VD, VR, R};
+    c.comparisonOrder = {2, 0, 1};
+    c.checks = {
+        Check::Read(VS),
+        IsPositive(VS, "Source voltage"),
+        Check::Read(PIV),
+        Check::Read(IMax),
+        IsPositive(PIV, "Diode breakdown voltage"),
+        Check::Less(PIV.sheet.field, VS.sheet.field, VS.sheet.box,
+                    "Diode breakdown voltage must be less than source voltage"),
+        IsPositive(IMax, "Maximum circuit current"),
+    };
+    c.simpleModelSteps = {
+        VD.Is(PIV.AsTerm()),
+        VR.Is(VS.AsTerm() - VD.AsTerm()),
+        R.Is(VR.AsTerm() / IMax.AsTerm()),
+    };
+    return Defined(std::move(c));
+}
+
+}  // namespace
+
+const CircuitDefinition& BreakdownVoltageCircuit() {
+    static const CircuitDefinition circuit = Make();
+    return circuit;
+}
+
+}  // namespace circuits

@@ -1,0 +1,91 @@
+// Circuit 2: a forward-biased diode in series with R1, with R2 parallel to the diode.
+
+#include <utility>
+
+#include "circuits/definitions/definitions.h"
+#include "circuits/definitions/shared_quantities.h"
+
+namespace circuits {
+
+namespace {
+
+CircuitDefinition Make() {
+    using namespace shared;
+    using V = TCircuitValues;
+    const Quantity VS = SourceVoltage();
+    const Quantity R1 =
+        Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1');
+    const Quantity R2 =
+        Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2');
+    const Quantity RDyn = DynamicResistance();
+    const Quantity VD = DiodeVoltage();
+    // The resistance voltage and current are those of R1, and the window says so.
+    Quantity VR = ResistanceVoltage();
+    VR.caption = "Resistance voltage VR1";
+    VR.subscript = '1';
+    VR.name = "VR1";
+    const Quantity ID = DiodeCurrentInMilliamperes();
+    Quantity IR = ResistanceCurrentInMilliamperes();
+    IR.caption = "Resistance current IR1";
+    IR.subscript = '1';
+    IR.name = "IR1";
+    const Term VF = Term::ForwardVoltage();
+    const Term I1 = Term::Intermediate("I1");
+    const Term I2 = Term::Intermediate("I2");
+
+    CircuitDefinition c;
+    c.title = "Forward-biased diode circuit (2 resistors)";
+    c.description =
+        "Determination of the forward voltage and the forward current of a forward-biased diode "
+        "circuit (with parallel resistor)";
+    c.picture = "d2.jpg";
+    c.usesDiodeModels = true;
+    c.hasMaterial = true;
+    c.given = {VS, R1, R2, RDyn};
+    c.results = {VD, VR, ID, IR};
+    c.comparisonOrder = {0, 1, 2, 3};
+    c.checks = {
+        Check::Read(VS),
+        IsPositive(VS, "Source voltage"),
+        Check::Read(R1),
+        IsPositive(R1, R1.Caption()),
+        Check::Read(R2),
+        IsPositive(R2, R2.Caption()),
+        Check::Read(RDyn).UnderCompleteModelOnly(),
+        IsPositive(RDyn, "Diode dyn. forward resistance").UnderCompleteModelOnly(),
+    };
+    // Every model ends with this pass: the diode voltage splits the source voltage and the
+    // currents.
+    const std::vector<Step> lastPass = {
+        Intermediate("I2", VD.AsTerm() / R2.AsTerm()),
+        VR.Is(VS.AsTerm() - VD.AsTerm()),
+        Intermediate("I1", VR.AsTerm() / R1.AsTerm()),
+        IR.Is(I1),
+        ID.Is(I1 - I2),
+    };
+    c.simpleModelSteps = {VD.Is(VF)};
+    // First estimate: R2 taken as ending at the forward-voltage source. Its diode voltage is
+    // final; the last pass makes VR, IR and ID consistent with it.
+    c.completeModelSteps = {
+        Intermediate("Rt",
+                     R2.AsTerm() * RDyn.AsTerm() / (R2.AsTerm() + RDyn.AsTerm()) + R1.AsTerm()),
+        Intermediate("I1", (VS.AsTerm() - VF) / Term::Intermediate("Rt")),
+        VR.Is(R1.AsTerm() * I1),
+        Intermediate("I2", (VS.AsTerm() - VR.AsTerm()) / R2.AsTerm()),
+        ID.Is(I1 - I2),
+        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
+    };
+    for (std::vector<Step>* steps : {&c.simpleModelSteps, &c.completeModelSteps}) {
+        steps->insert(steps->end(), lastPass.begin(), lastPass.end());
+    }
+    return Defined(std::move(c));
+}
+
+}  // namespace
+
+const CircuitDefinition& ParallelResistorCircuit() {
+    static const CircuitDefinition circuit = Make();
+    return circuit;
+}
+
+}  // namespace circuits

@@ -1,0 +1,78 @@
+// Circuit 4: a zener diode parallel to a lamp, fed through R from a source between VS1 and VS2.
+
+#include <utility>
+
+#include "circuits/definitions/definitions.h"
+
+namespace circuits {
+
+namespace {
+
+CircuitDefinition Make() {
+    using V = TCircuitValues;
+    const Quantity VS1 =
+        Quantity::Shown({"VS1", "edVS", &V::rVS1, "V", 1}, "Min. source voltage VS1", "VS1", '1');
+    const Quantity VS2 =
+        Quantity::Shown({"VS2", "edVS2", &V::rVS2, "V", 1}, "Max. source voltage VS2", "VS2", '2');
+    const Quantity VL =
+        Quantity::Shown({"VL", "edVLamp", &V::rVL, "V", 1}, "Lamp voltage VL", "VL");
+    const Quantity IL =
+        Quantity::Shown({"IL", "edILamp", &V::rIL, "A", 1}, "Lamp current IL", "IL");
+    const Quantity IZ1 = Quantity::Shown({"IZ1", "edIDVS1", &V::rIZ1, "A", 1},
+                                         "Diode current IZ (VS=VS1)", "IZ1", '1');
+    const Quantity R = Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Resistance R", "R");
+    const Quantity PZ = Quantity::Shown({"PZ", "edPZ", &V::rPZ, "W", 1}, "Diode power PZ", "PZ");
+    const Quantity IT1 = Quantity::Shown({"IT1", "edITVS1", &V::rIT1, "A", 1},
+                                         "Total current IT (VS=VS1)", "IT1", '1');
+    const Quantity IZ2 =
+        Quantity::Shown({"IZ2", "edID", &V::rIZ2, "A", 1}, "Diode current IZ (VS=VS2)", "IZ2", '2');
+    const Quantity IT2 =
+        Quantity::Shown({"IT2", "edIR", &V::rIT2, "A", 1}, "Total current IT (VS=VS2)", "IT2", '2');
+
+    CircuitDefinition c;
+    c.title = "Zener diode circuit";
+    c.description =
+        "Determination of a suitable resistance and a suitable zener diode in order to keep the "
+        "voltage across a lamp constant and avoid diode burn out";
+    c.picture = "d4.jpg";
+    c.given = {VS1, VS2, VL, IL, IZ1};
+    c.results = {R, PZ, IT1, IZ2, IT2};
+    // IT2 before IZ2: the total current is compared before the diode current it gives.
+    c.comparisonOrder = {0, 1, 2, 4, 3};
+    // The minimum source voltage is typed into the source voltage's box and checked as such
+    // before it becomes VS1.
+    c.checks = {
+        Check::Read("edVS", &V::rVS),
+        Check::Positive(&V::rVS, "edVS", "Minimum source voltage must be greater than 0"),
+        Check::Copy(&V::rVS1, &V::rVS),
+        Check::Read(VS2),
+        Check::Positive(&V::rVS2, "edVS2", "Maximum source voltage must be greater than 0"),
+        Check::Less(&V::rVS1, &V::rVS2, "edVS",
+                    "Minimum voltage must be less than maximum voltage"),
+        Check::Read(VL),
+        Check::Read(IL),
+        Check::Read(IZ1),
+        Check::Positive(&V::rVL, "edVLamp", "Lamp voltage must be greater than 0"),
+        Check::Less(&V::rVL, &V::rVS1, "edVLamp",
+                    "Lamp voltage must be less than minimum source voltage"),
+        Check::Positive(&V::rIL, "edILamp", "Lamp current must be greater than 0"),
+        Check::Positive(&V::rIZ1, "edIDVS1", "Zener diode current must be greater than 0"),
+    };
+    c.simpleModelSteps = {
+        IT1.Is(IL.AsTerm() + IZ1.AsTerm()),
+        R.Is((VS1.AsTerm() - VL.AsTerm()) / IT1.AsTerm()),
+        IT2.Is((VS2.AsTerm() - VL.AsTerm()) / R.AsTerm()),
+        IZ2.Is(IT2.AsTerm() - IL.AsTerm()),
+        PZ.Is(VL.AsTerm() * IZ2.AsTerm()),
+    };
+    return Defined(std::move(c));
+}
+
+}  // namespace
+
+const CircuitDefinition& ZenerLampCircuit() {
+    static const CircuitDefinition circuit = Make();
+    return circuit;
+}
+
+}  // namespace circuits

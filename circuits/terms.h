@@ -1,0 +1,76 @@
+#pragma once
+// A circuit's formulas as small expression trees: the solver evaluates them with the checked
+// arithmetic, and the worked solution writes the very same trees out as tokens, so a formula
+// cannot be explained differently from how it is computed.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuits/circuit_problem.h"
+#include "circuits/formula_text.h"
+
+namespace circuits {
+
+class Term {
+  public:
+    enum class Kind {
+        Number,          // a constant
+        Quantity,        // a value of the record
+        Intermediate,    // a value computed by an earlier step and kept only while solving
+        ForwardVoltage,  // VF of the diode model and the material
+        Sum,
+        Difference,
+        Product,
+        Quotient,
+    };
+
+    static Term Number(double value);
+    // `name` as the window writes the symbol, with plain digits: "VS", "R1", "VR1".
+    static Term Quantity(std::string_view name, RecordField field);
+    static Term Intermediate(std::string_view name);
+    static Term ForwardVoltage();
+
+    friend Term operator+(const Term& a, const Term& b);
+    friend Term operator-(const Term& a, const Term& b);
+    friend Term operator*(const Term& a, const Term& b);
+    friend Term operator/(const Term& a, const Term& b);
+
+    Kind kind() const;
+    double number() const;
+    std::string_view name() const;  // "VF" for the forward voltage
+    RecordField field() const;
+    const Term& left() const;
+    const Term& right() const;
+
+    struct Node;
+
+  private:
+    explicit Term(std::shared_ptr<const Node> node);
+    static Term Combined(Kind kind, const Term& a, const Term& b);
+    std::shared_ptr<const Node> node_;
+};
+
+// One step of a solution: a result of the record or an intermediate value, and its term.
+struct Step {
+    std::string_view name;  // the symbol it gives, plain digits: "ID", "Rt"
+    RecordField field;      // where the record keeps it; nullptr for an intermediate value
+    Term term;
+};
+
+// Runs the steps in order, one checked operation at a time, left operand before right. Each
+// result goes into the record the moment it is computed and later steps read it from there, so
+// a fault leaves the results stored before it in place.
+void RunSteps(std::span<const Step> steps, int model, std::string_view diode,
+              TCircuitValues& values);
+
+// The term as a formula's right-hand side: symbols with their subscripts, operators between them,
+// parentheses only where the order of operations needs them. Numbers are written with the program's
+// number texts.
+Tokens TermTokens(const Term& term);
+// "ID = (VS − VD) / R".
+Tokens StepTokens(const Step& step);
+
+}  // namespace circuits

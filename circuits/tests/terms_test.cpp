@@ -1,0 +1,148 @@
+// Terms: evaluated with the checked arithmetic one step at a time, and written out as formulas
+// with only the parentheses the order of operations needs.
+
+#include "circuits/terms.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "circuits/arithmetic.h"
+#include "circuits/tests/record_fields.h"
+
+namespace {
+
+using circuits::Step;
+using circuits::Term;
+using V = circuits::TCircuitValues;
+
+const Term kA = Term::Quantity("VS", &V::rVS);
+const Term kB = Term::Quantity("R1", &V::rR1);
+const Term kC = Term::Quantity("RDyn", &V::rRDyn);
+const Term kD = Term::Quantity("VR1", &V::rVR);
+
+struct WrittenCase {
+    const char* name;
+    Term term;
+    const char* text;
+};
+
+class WrittenTerm : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenTerm, HasTheParenthesesTheOrderNeeds) {
+    EXPECT_EQ(circuits::PlainText(circuits::TermTokens(GetParam().term)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, WrittenTerm,
+    testing::Values(
+        WrittenCase{"Quantity", kD, "VR1"},
+        WrittenCase{"ForwardVoltage", Term::ForwardVoltage(), "VF"},
+        WrittenCase{"Number", Term::Number(0.5), "0.5"},
+        WrittenCase{"DifferenceOverSum", (kA - Term::ForwardVoltage()) / (kB + kC),
+                    "(VS − VF) / (R1 + RDyn)"},
+        WrittenCase{"ProductPlusQuantity", kA* kC + Term::ForwardVoltage(), "VS × RDyn + VF"},
+        WrittenCase{"SumsAssociate", kA + (kB + kC), "VS + R1 + RDyn"},
+        WrittenCase{"DifferenceOfDifference", kA - (kB - kC), "VS − (R1 − RDyn)"},
+        WrittenCase{"DifferenceOnTheLeft", (kA - kB) - kC, "VS − R1 − RDyn"},
+        WrittenCase{"QuotientOfProduct", kA* kB / (kB + kC) + kC, "VS × R1 / (R1 + RDyn) + RDyn"},
+        WrittenCase{"QuotientByProduct", kA / (kB * kC), "VS / (R1 × RDyn)"},
+        WrittenCase{"ProductOfSum", (kA + kB) * kC, "(VS + R1) × RDyn"},
+        WrittenCase{"Intermediate", Term::Intermediate("I1") - Term::Intermediate("I2"),
+                    "I1 − I2"}),
+    RowName());
+
+TEST(StepTokens, WritesTheSymbolItGives) {
+    const Step step{"VR1", &V::rVR, kA - Term::Quantity("VD", &V::rVD)};
+    const circuits::Tokens tokens = circuits::StepTokens(step);
+    EXPECT_EQ(circuits::PlainText(tokens), "VR1 = VS − VD");
+    ASSERT_FALSE(tokens.empty());
+    EXPECT_EQ(tokens[0].text, "V");
+    EXPECT_EQ(tokens[0].subscript, "R1");
+}
+
+// The result of a step goes into the record at once: a later step reads it from there, and a
+// fault keeps what was stored before it and writes nothing else.
+TEST(RunSteps, StoresEachResultBeforeTheNextStep) {
+    V before = SentinelRecord();
+    before.rVS = 10;
+    before.rR1 = 1000;
+    before.rRDyn = 0;
+    V values = before;
+    const std::vector<Step> steps = {
+        {"VD", &V::rVD, Term::ForwardVoltage()},
+        {"I", nullptr, (kA - Term::Quantity("VD", &V::rVD)) / kB},
+        {"ID", &V::rID, Term::Intermediate("I")},
+        {"IR", &V::rIR, Term::Intermediate("I") * Term::Number(2)},
+        {"VR", &V::rVR, kA / kC},
+    };
+    try {
+        circuits::RunSteps(steps, circuits::kModelPractical, "Ge", values);
+        FAIL() << "no fault";
+    } catch (const circuits::ArithmeticError& error) {
+        EXPECT_EQ(error.kind(), circuits::ArithmeticError::Kind::DivisionByZero);
+    }
+    ExpectRecord(values, before, {{&V::rVD, 0.3}, {&V::rID, 0.0097}, {&V::rIR, 0.0194}},
+                 Precision::FourUlps);
+}
+
+TEST(RunSteps, ForwardVoltageFollowsModelAndMaterial) {
+    const std::vector<Step> steps = {{"VD", &V::rVD, Term::ForwardVoltage()}};
+    struct Row {
+        int model;
+        const char* diode;
+        double VF;
+    };
+    for (const Row& row : {Row{1, "Si", 0}, Row{2, "Si", 0.7}, Row{3, "Si", 0.7}, Row{2, "Ge", 0.3},
+                           Row{3, "", 0.3}}) {
+        V values;
+        circuits::RunSteps(steps, row.model, row.diode, values);
+        EXPECT_EQ(values.rVD, row.VF) << row.model << " " << row.diode;
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    Term term;
+    circuits::ArithmeticError::Kind kind;
+};
+
+class FaultingTerm : public testing::TestWithParam<FaultCase> {};
+
+// Each operation is checked, nested ones included; the left operand is computed first.
+TEST_P(FaultingTerm, RaisesTheArithmeticFault) {
+    V values;
+    values.rVS = std::numeric_limits<double>::max();
+    values.rR1 = std::numeric_limits<double>::infinity();
+    values.rRDyn = 0;
+    const std::vector<Step> steps = {{"VR", &V::rVR, GetParam().term}};
+    try {
+        circuits::RunSteps(steps, 2, "Si", values);
+        FAIL() << "no fault";
+    } catch (const circuits::ArithmeticError& error) {
+        EXPECT_EQ(error.kind(), GetParam().kind);
+    }
+    EXPECT_EQ(values.rVR, 0);
+}
+
+using Kind = circuits::ArithmeticError::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultingTerm,
+    testing::Values(FaultCase{"OverflowingSum", kA + kA, Kind::Overflow},
+                    FaultCase{"OverflowingProductInsideQuotient", kA* kA / kB, Kind::Overflow},
+                    FaultCase{"InfinityMinusInfinity", kB - kB, Kind::InvalidOperation},
+                    FaultCase{"ZeroDivisor", kA / kC, Kind::DivisionByZero},
+                    FaultCase{"ZeroOverZero", kC / kC, Kind::InvalidOperation},
+                    FaultCase{"LeftOperandFirst", (kC / kC) + (kA / kC), Kind::InvalidOperation}),
+    RowName());
+
+TEST(RunSteps, AnIntermediateReadBeforeItIsComputedIsAFaultOfTheDefinition) {
+    V values;
+    const std::vector<Step> steps = {{"ID", &V::rID, Term::Intermediate("I1")}};
+    EXPECT_THROW(circuits::RunSteps(steps, 2, "Si", values), std::logic_error);
+}
+
+}  // namespace
