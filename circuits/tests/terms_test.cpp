@@ -38,26 +38,26 @@ TEST_P(WrittenTerm, HasTheParenthesesTheOrderNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Terms, WrittenTerm,
     testing::Values(
-        WrittenCase{"Quantity", kD, "VR1"},
+        WrittenCase{"Quantity", kD, "VR₁"},
         WrittenCase{"ForwardVoltage", Term::ForwardVoltage(), "VF"},
         WrittenCase{"Number", Term::Number(0.5), "0.5"},
         WrittenCase{"DifferenceOverSum", (kA - Term::ForwardVoltage()) / (kB + kC),
-                    "(VS − VF) / (R1 + RDyn)"},
+                    "(VS − VF) / (R₁ + RDyn)"},
         WrittenCase{"ProductPlusQuantity", kA* kC + Term::ForwardVoltage(), "VS × RDyn + VF"},
-        WrittenCase{"SumsAssociate", kA + (kB + kC), "VS + R1 + RDyn"},
-        WrittenCase{"DifferenceOfDifference", kA - (kB - kC), "VS − (R1 − RDyn)"},
-        WrittenCase{"DifferenceOnTheLeft", (kA - kB) - kC, "VS − R1 − RDyn"},
-        WrittenCase{"QuotientOfProduct", kA* kB / (kB + kC) + kC, "VS × R1 / (R1 + RDyn) + RDyn"},
-        WrittenCase{"QuotientByProduct", kA / (kB * kC), "VS / (R1 × RDyn)"},
-        WrittenCase{"ProductOfSum", (kA + kB) * kC, "(VS + R1) × RDyn"},
+        WrittenCase{"SumsAssociate", kA + (kB + kC), "VS + R₁ + RDyn"},
+        WrittenCase{"DifferenceOfDifference", kA - (kB - kC), "VS − (R₁ − RDyn)"},
+        WrittenCase{"DifferenceOnTheLeft", (kA - kB) - kC, "VS − R₁ − RDyn"},
+        WrittenCase{"QuotientOfProduct", kA* kB / (kB + kC) + kC, "VS × R₁ / (R₁ + RDyn) + RDyn"},
+        WrittenCase{"QuotientByProduct", kA / (kB * kC), "VS / (R₁ × RDyn)"},
+        WrittenCase{"ProductOfSum", (kA + kB) * kC, "(VS + R₁) × RDyn"},
         WrittenCase{"Intermediate", Term::Intermediate("I1") - Term::Intermediate("I2"),
-                    "I1 − I2"}),
+                    "I₁ − I₂"}),
     RowName());
 
 TEST(StepTokens, WritesTheSymbolItGives) {
     const Step step{"VR1", &V::rVR, kA - Term::Quantity("VD", &V::rVD)};
     const circuits::Tokens tokens = circuits::StepTokens(step);
-    EXPECT_EQ(circuits::PlainText(tokens), "VR1 = VS − VD");
+    EXPECT_EQ(circuits::PlainText(tokens), "VR₁ = VS − VD");
     ASSERT_FALSE(tokens.empty());
     EXPECT_EQ(tokens[0].text, "V");
     EXPECT_EQ(tokens[0].subscript, "R1");
