@@ -4,10 +4,12 @@ namespace circuits {
 
 namespace {
 
-void Count(Tally& tally, bool right) {
-    ++tally.answered;
-    if (right) {
-        ++tally.right;
+void Count(ScoreSheet& sheet, int circuit, bool right) {
+    for (Tally* tally : {&sheet.total, &sheet.circuits[static_cast<std::size_t>(circuit)]}) {
+        ++tally->answered;
+        if (right) {
+            ++tally->right;
+        }
     }
 }
 
@@ -17,13 +19,22 @@ void BeginExercise(RunScore& score) {
     score.exerciseCounted = false;
 }
 
-void CountVerdict(RunScore& score, int circuit, bool right) {
+void CountVerdict(RunScore& score, int circuit, const Verdicts& right, bool otherModel) {
     if (score.exerciseCounted || circuit < 1 || circuit > kCircuitCount) {
         return;
     }
     score.exerciseCounted = true;
-    Count(score.total, right);
-    Count(score.circuits[circuit], right);
+    if (otherModel) {
+        Count(score.otherModel, circuit, false);
+        return;
+    }
+    for (std::size_t rule = 0; rule < score.byRule.size(); ++rule) {
+        Count(score.byRule[rule], circuit, right[rule]);
+    }
+}
+
+void CountVerdict(RunScore& score, int circuit, bool right) {
+    CountVerdict(score, circuit, Verdicts{right, right});
 }
 
 }  // namespace circuits

@@ -15,6 +15,7 @@
 #include "diodes/value_grid.h"
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
+#include "shell/utf8.h"
 
 using quorvane::CreateControl;
 using quorvane::DesignFont;
@@ -213,6 +214,7 @@ void TfDiodes::createMenus() {
                                       QStringLiteral("Diode breakdown voltage"), true);
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
+    createMarkingMenu();
 
     createStudyMenu();
 
@@ -220,6 +222,24 @@ void TfDiodes::createMenus() {
     mHelpElectronics = AddItem(mHelp, "mHelpElectronics", QStringLiteral("Electronics help"));
     mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Program help"));
     mHelpAbout = AddItem(mHelp, "mHelpAbout", QStringLiteral("About"));
+}
+
+// After "Exercise circuits": the two rules act as one choice, the designed one at start.
+void TfDiodes::createMarkingMenu() {
+    mSettingsMarking = AddSubmenu(mSettings, "mSettingsMarking", QStringLiteral("Marking"));
+    const auto caption = [](circuits::MarkingRule rule) {
+        return FromUtf8(circuits::MarkingRuleCaption(rule));
+    };
+    mSettingsMarkingDesigned =
+        AddCheckItem(mSettingsMarking, "mSettingsMarkingDesigned",
+                     caption(circuits::MarkingRule::Designed), true);
+    mSettingsMarkingRelative =
+        AddCheckItem(mSettingsMarking, "mSettingsMarkingRelative",
+                     caption(circuits::MarkingRule::Relative), false);
+    connect(mSettingsMarkingDesigned, &QAction::triggered, this,
+            &TfDiodes::mSettingsMarkingDesignedClick);
+    connect(mSettingsMarkingRelative, &QAction::triggered, this,
+            &TfDiodes::mSettingsMarkingRelativeClick);
 }
 
 // Between "Settings" and "Help"; one line per item: its name, its caption and its handler.
