@@ -9,6 +9,9 @@ namespace circuits {
 
 namespace {
 
+// Half a unit of the third decimal, in the box's unit.
+constexpr double kHalfShownUnit = 0.0005;
+
 // "9.7" for a share of 0.097: one decimal, and none from 100 % on, written by the program's own
 // number text.
 std::string PercentText(double share) {
@@ -34,23 +37,23 @@ std::vector<Tokens> ReviewNotes(const AnswerReview& review) {
         return notes;
     }
     if (!review.followsFrom.empty()) {
-        const Tokens source = {SymbolToken(review.followsFrom)};
+        const std::string source = "{" + std::string(review.followsFrom) + "}";
         if (review.right) {
-            notes.push_back(Joined({Words("follows from your"), source,
-                                    Words(", so it counts as right")}));
+            notes.push_back(Words("follows from your " + source + ", so it counts as right"));
         } else {
-            notes.push_back(Joined({Words("follows from your"), source, {OperatorToken(kEquals)},
+            notes.push_back(Joined({Words("follows from your " + source + " "),
+                                    {OperatorToken(kEquals)},
                                     Number(review.followsFromText, review.followsFromUnit),
-                                    Words(": right for that"), source}));
+                                    Words(": right for that " + source)}));
         }
     }
     if (review.exact) {
         notes.push_back(Joined({Words("these are the exact (Thevenin) values; the program's method "
-                                      "is the two-pass approximation, which gives"),
+                                      "is the two-pass approximation, which gives "),
                                 Number(review.correct, review.entry.unit)}));
     } else if (!review.offBy.empty()) {
-        notes.push_back(Joined({Words("right by the marking rule, but"),
-                                Number(review.offBy, review.offByUnit), Words("off"),
+        notes.push_back(Joined({Words("right by the marking rule, but "),
+                                Number(review.offBy, review.offByUnit), Words(" off "),
                                 Number(review.correct, review.entry.unit)}));
     }
     return notes;
@@ -75,8 +78,8 @@ std::vector<AnswerReview> ReviewAnswers(MarkingRule rule, const MarkedProblem& p
         // Follow-through under either rule: it counts under the relative one and is only named
         // under the designed one.
         review.followsFrom = rule == MarkingRule::Relative ? marks.marks[i].followsFrom
-                             : review.right               ? std::string_view()
-                                                          : FollowedSource(problem, answers, i);
+                             : review.right                ? std::string_view()
+                                            : FollowedSource(rule, problem, answers, i);
         if (!review.followsFrom.empty()) {
             for (std::size_t s = 0; s < sheet.size() && s < answers.size(); ++s) {
                 if (sheet[s].quantity == review.followsFrom) {
@@ -90,8 +93,10 @@ std::vector<AnswerReview> ReviewAnswers(MarkingRule rule, const MarkedProblem& p
                        !IsRightBy(MarkingRule::Designed, entry, result, typed) &&
                        IsRightBy(MarkingRule::Designed, entry, (*exact).*entry.field, typed);
         const double distance = std::fabs(typed / entry.scale - result);
+        // Far off, and visibly: what "Calculation" shows is never named.
         if (review.right && review.followsFrom.empty() && !review.exact &&
-            distance > kFarOffShare * std::fabs(result)) {
+            distance > kFarOffShare * std::fabs(result) &&
+            distance * entry.scale > kHalfShownUnit) {
             // No share of a true 0: the distance itself, in the box's unit.
             if (result == 0) {
                 review.offBy = ResultToText(distance * entry.scale);

@@ -21,8 +21,8 @@ constexpr double kHalfShownUnit = 0.0005;
 // Half a unit of the third decimal, widened by a few units in the last place: the shown text is
 // the correctly rounded true value, and the difference of the two doubles may round up past it.
 double ShownSlack(double resultInBox) {
-    return kHalfShownUnit + 8 * std::numeric_limits<double>::epsilon() *
-                                std::max(1.0, std::fabs(resultInBox));
+    return kHalfShownUnit +
+           8 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(resultInBox));
 }
 
 bool IsRelativelyRight(double resultInBox, double typedInBox, bool checked) {
@@ -44,10 +44,11 @@ std::optional<std::size_t> SheetIndex(std::span<const SheetEntry> sheet,
     return std::nullopt;
 }
 
-// Under the relative rule a wrong value is right when a formula gives it from the student's own
-// earlier typed value, within the rule around that value; an empty box follows from nothing and
-// gives nothing.
-std::string_view FollowsFrom(const MarkedProblem& problem, std::span<const SheetEntry> sheet,
+// A wrong value follows from the student's own earlier typed value when a formula gives from that
+// value one that is itself wrong by the rule, and the typed value is right for it by the rule; an
+// empty box follows from nothing and gives nothing.
+std::string_view FollowsFrom(MarkingRule rule, const MarkedProblem& problem,
+                             std::span<const SheetEntry> sheet,
                              std::span<const TypedAnswer> answers, std::size_t i) {
     if (i >= sheet.size() || i >= answers.size() || answers[i].Empty()) {
         return {};
@@ -61,9 +62,10 @@ std::string_view FollowsFrom(const MarkedProblem& problem, std::span<const Sheet
             continue;
         }
         const double sourceValue = answers[*source].number / sheet[*source].scale;
-        const std::optional<double> followed =
-            FollowedValue(formula, problem.values, sourceValue);
-        if (followed && IsRightBy(MarkingRule::Relative, sheet[i], *followed, answers[i].number)) {
+        const std::optional<double> followed = FollowedValue(formula, problem.values, sourceValue);
+        const double trueValue = problem.values.*sheet[i].field;
+        if (followed && !IsRightBy(rule, sheet[i], trueValue, *followed * sheet[i].scale) &&
+            IsRightBy(rule, sheet[i], *followed, answers[i].number)) {
             return formula.source;
         }
     }
@@ -141,13 +143,13 @@ Marks MarkAnswers(MarkingRule rule, const MarkedProblem& problem,
         }
         ValueMark& mark = result.marks[i];
         // Up to the first wrong answer these are the check's own comparisons, faults included.
-        mark.right =
-            IsRightBy(rule, mark.entry, problem.values.*mark.entry.field, mark.typed, allRightSoFar);
+        mark.right = IsRightBy(rule, mark.entry, problem.values.*mark.entry.field, mark.typed,
+                               allRightSoFar);
         if (!mark.right && exact) {
             mark.right = IsRightBy(rule, mark.entry, (*exact).*mark.entry.field, mark.typed);
         }
         if (!mark.right && relative) {
-            mark.followsFrom = FollowsFrom(problem, sheet, answers, i);
+            mark.followsFrom = FollowsFrom(rule, problem, sheet, answers, i);
             mark.right = !mark.followsFrom.empty();
         }
         allRightSoFar = allRightSoFar && mark.right;
@@ -173,9 +175,9 @@ std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
         .marks;
 }
 
-std::string_view FollowedSource(const MarkedProblem& problem, std::span<const TypedAnswer> answers,
-                                std::size_t index) {
-    return FollowsFrom(problem, ResultSheet(problem.circuit), answers, index);
+std::string_view FollowedSource(MarkingRule rule, const MarkedProblem& problem,
+                                std::span<const TypedAnswer> answers, std::size_t index) {
+    return FollowsFrom(rule, problem, ResultSheet(problem.circuit), answers, index);
 }
 
 std::string MarkControlName(const SheetEntry& entry) {

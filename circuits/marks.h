@@ -99,11 +99,12 @@ struct Marks {
 Marks MarkAnswers(MarkingRule rule, const MarkedProblem& problem,
                   std::span<const TypedAnswer> answers);
 
-// The earlier result that the answer at `index` (ResultSheet order) was computed right from, by a
-// formula of the circuit and within the relative rule around the value it gives; empty where none
-// is, or where either box is empty. Never faults.
-std::string_view FollowedSource(const MarkedProblem& problem, std::span<const TypedAnswer> answers,
-                                std::size_t index);
+// The earlier result that the answer at `index` (ResultSheet order) was computed right from: a
+// formula of the circuit gives from its typed value one that the rule finds wrong, and the answer
+// is right for that one by the rule. Empty where none is, or where either box is empty. Never
+// faults.
+std::string_view FollowedSource(MarkingRule rule, const MarkedProblem& problem,
+                                std::span<const TypedAnswer> answers, std::size_t index);
 
 // The name of the mark's control beside the box: "imMarkVD", "imMarkITVS1".
 std::string MarkControlName(const SheetEntry& entry);

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "circuits/answers.h"
-#include "circuits/follow_through.h"
 #include "circuits/arithmetic.h"
+#include "circuits/follow_through.h"
 #include "circuits/marks.h"
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
@@ -233,7 +233,7 @@ constexpr std::array<std::string_view, 1> kPZ = {"PZ"};
 constexpr std::array<std::string_view, 1> kR = {"R"};
 constexpr std::array<std::string_view, 5> kZenerResults = {"R", "PZ", "IT1", "IZ2", "IT2"};
 constexpr std::array<std::string_view, 4> kFromR = {"R", "PZ", "IZ2", "IT2"};
-constexpr std::array<std::string_view, 9> kAnyResult = {"VD", "VR", "ID",  "IR", "R",
+constexpr std::array<std::string_view, 9> kAnyResult = {"VD", "VR",  "ID",  "IR", "R",
                                                         "PZ", "IT1", "IZ2", "IT2"};
 
 constexpr std::array<Slip, 25> kSlips = {{
@@ -254,9 +254,9 @@ constexpr std::array<Slip, 25> kSlips = {{
      "swapped.",
      kDiodeResults, OtherMaterial},
     {"CurrentInAmperes", "The current was typed in A where the box asks for mA.", kCurrents,
-     CurrentInAmperes},
+     CurrentInAmperes, true},
     {"CurrentInMilliamperes", "The current was typed in mA where the box asks for A.",
-     kZenerCurrents, CurrentInMilliamperes},
+     kZenerCurrents, CurrentInMilliamperes, true},
     {"VoltagesSwapped", "The diode voltage {VD} and the resistor voltage {VR} were swapped.",
      kVoltages, VoltagesSwapped},
     {"WithoutR2",
@@ -293,21 +293,19 @@ constexpr std::array<Slip, 25> kSlips = {{
      "diode's own resistance or reverse current were forgotten.",
      kDiodeResults, IdealInsteadOfComplete},
     {"CurrentInMicroamperes", "The current was typed in µA where the box asks for mA.", kCurrents,
-     CurrentInMicroamperes},
+     CurrentInMicroamperes, true},
     {"ResistorsSwapped", "The resistors {R1} and {R2} were swapped.", kDiodeResults,
      ResistorsSwapped},
     {"SourceForThevenin",
      "The source voltage {VS} was used where the Thevenin voltage {VTh} belongs: the diode sees "
      "{R1} and {R2} as a divider.",
      kDiodeResults, SourceForThevenin},
-    {"SourcesSwapped",
-     "The minimum and the maximum source voltage {VS1} and {VS2} were swapped.", kZenerResults,
-     SourcesSwapped},
+    {"SourcesSwapped", "The minimum and the maximum source voltage {VS1} and {VS2} were swapped.",
+     kZenerResults, SourcesSwapped},
     {"IZ1ForgottenInR",
      "{R} was computed from the lamp current {IL} alone: the zener current {IZ1} was forgotten.",
      kFromR, IZ1ForgottenInR},
-    {"PZFromVS2", "{PZ} was computed from {VS2} instead of the lamp voltage {VL}.", kPZ,
-     PZFromVS2},
+    {"PZFromVS2", "{PZ} was computed from {VS2} instead of the lamp voltage {VL}.", kPZ, PZFromVS2},
     {"IT1AsIZ1",
      "The zener current {IZ1} was taken as the total current {IT1}: the lamp current {IL} was "
      "not added.",
@@ -385,8 +383,8 @@ std::vector<double> SlippedCandidates(const Slip& slip, int circuit, const TCirc
 
 struct Match {
     const Slip* slip;
-    double slipped;      // in the record's unit
-    double candidate;    // the matching value, in the box's unit
+    double slipped;    // in the record's unit
+    double candidate;  // the matching value, in the box's unit
     double distance;
 };
 
@@ -457,7 +455,28 @@ std::vector<SlipDiagnosis> DiagnoseSlips(MarkingRule rule, const MarkedProblem& 
             slippedResults.emplace_back();
         }
     }
-    for (std::size_t i = 0; i < sheet.size() && i < answers.size() && i < marks.size(); ++i) {
+    const std::size_t count = std::min({sheet.size(), answers.size(), marks.size()});
+    // Whether the answer at j agrees with the slip: right, empty, the slip's value itself, or a
+    // value the slip does not change.
+    // Strictly, a value right by the rule agrees only where the slip leaves it right.
+    const auto agrees = [&](const Slip& slip, const TCircuitValues& slipped, std::size_t j,
+                            bool strictly) {
+        const double trueValue = problem.values.*sheet[j].field;
+        if (IsRightBy(rule, sheet[j], trueValue, slipped.*sheet[j].field * sheet[j].scale)) {
+            return true;
+        }
+        if ((marks[j].right && !strictly) || answers[j].Empty()) {
+            return true;
+        }
+        for (double candidate :
+             SlippedCandidates(slip, problem.circuit, problem.values, slipped, sheet[j])) {
+            if (MatchesTyped(answers[j].number, candidate)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
         const SheetEntry& entry = sheet[i];
         // A right value is never blamed, and an empty box is no answer, not a slip.
         if (marks[i].right || answers[i].Empty()) {
@@ -476,9 +495,26 @@ std::vector<SlipDiagnosis> DiagnoseSlips(MarkingRule rule, const MarkedProblem& 
             if (IsRightBy(rule, entry, result, slipped * entry.scale)) {
                 continue;
             }
+            // A slip of the method moves every value it touches: where another of them was typed
+            // wrong in some other way, the match here is chance.
+            // A typed value as near the true value as the slip's could be either: then every other
+            // value the slip moves must be the slip's too.
+            const bool nearTrue = MatchesTyped(typed, result * entry.scale);
+            bool consistent = true;
+            for (std::size_t j = 0; j < count && consistent; ++j) {
+                consistent = j == i || !Affects(slip, sheet[j].quantity) ||
+                             agrees(slip, *slippedResults[s], j, nearTrue);
+            }
+            if (!consistent) {
+                continue;
+            }
             std::optional<Match> best;
-            for (double candidate :
-                 SlippedCandidates(slip, problem.circuit, problem.values, *slippedResults[s], entry)) {
+            for (double candidate : SlippedCandidates(slip, problem.circuit, problem.values,
+                                                      *slippedResults[s], entry)) {
+                // A unit slip that gives 0.000 leaves no digits to know it by.
+                if (slip.inUnit && ResultToText(std::fabs(candidate)) == ResultToText(0)) {
+                    continue;
+                }
                 if (MatchesTyped(typed, candidate) &&
                     (!best || Distance(typed, candidate) < best->distance)) {
                     best = Match{&slip, slipped, candidate, Distance(typed, candidate)};
@@ -504,10 +540,11 @@ std::vector<SlipDiagnosis> DiagnoseSlips(int circuit, int model, std::string_vie
     const auto sheet = ResultSheet(circuit);
     for (std::size_t i = 0; i < sheet.size() && i < typed.size(); ++i) {
         answers.push_back(TypedAnswer{"typed", typed[i]});
-        marks.push_back(ValueMark{sheet[i], typed[i],
-                                  IsRightBy(MarkingRule::Designed, sheet[i],
-                                            values.*sheet[i].field, typed[i]),
-                                  {}});
+        marks.push_back(
+            ValueMark{sheet[i],
+                      typed[i],
+                      IsRightBy(MarkingRule::Designed, sheet[i], values.*sheet[i].field, typed[i]),
+                      {}});
     }
     return DiagnoseSlips(MarkingRule::Designed, {circuit, model, diode, values}, answers, marks);
 }

@@ -28,6 +28,8 @@ struct Slip {
     std::string_view sentence;                     // one sentence, symbols in braces ("{VF}")
     std::span<const std::string_view> quantities;  // the results it affects: "VD", "IT1"
     SlippedResults slipped;
+    // A slip of the unit typed: it moves the digits, so a value it leaves at 0.000 tells nothing.
+    bool inUnit = false;
 };
 
 // Every slip, in the order a diagnosis lists them:

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "circuits/marks.h"
 #include "circuits/exercise.h"
+#include "circuits/marks.h"
 #include "circuits/solver.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"

@@ -24,8 +24,9 @@
 // showResults writes the result boxes through ResultToText); "Question" triggers mCircuitTest;
 // any other caption runs answerPath (CalcCircuit on the drawn values, one reading of the typed
 // ones, ReadAnswerBoxes, marked by the rule in force, MarkAnswers, then the evaluation picture).
-// Each handler runs its body under quorvane::RunGuarded, so a text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
-// handler where it happened and shows the general error report.
+// Each handler runs its body under quorvane::RunGuarded, so a text that is not a number, an
+// arithmetic fault or a picture that cannot be loaded ends the handler where it happened and shows
+// the general error report.
 //
 // Study. After the verdict, showAnswerFeedback reviews the answers in the core (ReviewAnswers),
 // puts a mark beside each compared box (answerMarks, a layer over the grid), counts the verdict

@@ -230,12 +230,10 @@ void TfDiodes::createMarkingMenu() {
     const auto caption = [](circuits::MarkingRule rule) {
         return FromUtf8(circuits::MarkingRuleCaption(rule));
     };
-    mSettingsMarkingDesigned =
-        AddCheckItem(mSettingsMarking, "mSettingsMarkingDesigned",
-                     caption(circuits::MarkingRule::Designed), true);
-    mSettingsMarkingRelative =
-        AddCheckItem(mSettingsMarking, "mSettingsMarkingRelative",
-                     caption(circuits::MarkingRule::Relative), false);
+    mSettingsMarkingDesigned = AddCheckItem(mSettingsMarking, "mSettingsMarkingDesigned",
+                                            caption(circuits::MarkingRule::Designed), true);
+    mSettingsMarkingRelative = AddCheckItem(mSettingsMarking, "mSettingsMarkingRelative",
+                                            caption(circuits::MarkingRule::Relative), false);
     connect(mSettingsMarkingDesigned, &QAction::triggered, this,
             &TfDiodes::mSettingsMarkingDesignedClick);
     connect(mSettingsMarkingRelative, &QAction::triggered, this,

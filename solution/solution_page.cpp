@@ -236,9 +236,10 @@ QString Score(const circuits::RunScore& score) {
     QString rows;
     for (const int circuit : kCircuitsAsListed) {
         const auto slot = static_cast<std::size_t>(circuit);
-        rows += QStringLiteral("<tr><td>%1</td>%2%3</tr>")
-                    .arg(Escaped(circuits::aCircuitTitles.at(slot)),
-                         TallyText(sheet.circuits.at(slot)), otherModelCell(apart.circuits.at(slot)));
+        rows +=
+            QStringLiteral("<tr><td>%1</td>%2%3</tr>")
+                .arg(Escaped(circuits::aCircuitTitles.at(slot)), TallyText(sheet.circuits.at(slot)),
+                     otherModelCell(apart.circuits.at(slot)));
     }
     return Heading(QStringLiteral("Score of this run")) +
            QStringLiteral("<p>%1 exercises answered, %2 of them right.</p>")

@@ -48,7 +48,8 @@ TEST_P(RunScore, CountsEachExerciseOnce) {
         for (const auto& [number, tally] : c.circuits) {
             expected = number == circuit ? tally : expected;
         }
-        EXPECT_EQ(score.InForce().circuits[circuit].answered, expected.answered) << "circuit " << circuit;
+        EXPECT_EQ(score.InForce().circuits[circuit].answered, expected.answered)
+            << "circuit " << circuit;
         EXPECT_EQ(score.InForce().circuits[circuit].right, expected.right) << "circuit " << circuit;
     }
 }
