@@ -33,6 +33,11 @@ void TfDiodes::chooseMarkingRule(circuits::MarkingRule rule) {
         mSettingsMarkingRelative->setChecked(rule == circuits::MarkingRule::Relative);
         markingRule = rule;
         runScore.rule = rule;
+        // An open solution window names the rule in force and shows the score under it; the
+        // answers on it keep the rule they were marked by.
+        if (fSolution.isVisible()) {
+            fSolution.ShowSolution(solvedProblem, runScore);
+        }
     });
 }
 
