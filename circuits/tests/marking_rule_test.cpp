@@ -97,24 +97,34 @@ TEST_P(EveryCircuitAndModel, DesignedVerdictsAreTheDesignedRules) {
     EXPECT_GT(wrong, 50);
 }
 
-TEST_P(EveryCircuitAndModel, ShownValuesAreRightUnderBothRulesInEveryDraw) {
+// The shown values, and the results in all their digits.
+TEST_P(EveryCircuitAndModel, ShownAndFullValuesAreRightUnderBothRulesInEveryDraw) {
     for (const SolvedProblem& p :
          GeneratedExercises(GetParam().circuit, GetParam().model, 1000, 505)) {
+        std::map<std::string_view, std::string> full;
+        for (const circuits::SheetEntry& entry : circuits::ResultSheet(p.circuit)) {
+            full[entry.quantity] = circuits::ValueToText(p.values.*entry.field * entry.scale);
+        }
         for (const MarkingRule rule : circuits::kMarkingRules) {
             EXPECT_TRUE(Marked(rule, p, Answers(p)).right) << circuits::MarkingRuleCaption(rule);
+            EXPECT_TRUE(Marked(rule, p, Answers(p, full)).right)
+                << circuits::MarkingRuleCaption(rule);
         }
     }
 }
 
 // Every slip of the table, typed as a student with it would type all its values: wrong under the
-// relative rule wherever it moves some value by more than 1 % (and more than the shown decimals).
-TEST_P(EveryCircuitAndModel, RelativeRuleMarksEverySlipWrongThatMovesAValue) {
+// relative rule wherever it moves some value by more than 1 % (and more than the shown decimals),
+// and under the designed rule wherever it moves one by 0.001 or more in the record's unit.
+TEST_P(EveryCircuitAndModel, BothRulesMarkEverySlipWrongThatMovesAValue) {
     int moved = 0;
+    int movedByDesign = 0;
     for (const SolvedProblem& p :
          GeneratedExercises(GetParam().circuit, GetParam().model, 300, 606)) {
         for (const circuits::Slip& slip : circuits::Slips()) {
             std::map<std::string_view, std::string> typed;
             bool moves = false;
+            bool movesByDesign = false;
             for (const circuits::SheetEntry& entry : circuits::ResultSheet(p.circuit)) {
                 const auto slipped =
                     circuits::SlippedValue(slip, p.circuit, p.model, p.diode, p.values, entry);
@@ -126,6 +136,14 @@ TEST_P(EveryCircuitAndModel, RelativeRuleMarksEverySlipWrongThatMovesAValue) {
                 const double trueInBox = p.values.*entry.field * entry.scale;
                 moves = moves || std::fabs(circuits::ParseNumber(text) - trueInBox) >
                                      std::max(0.01 * std::fabs(trueInBox), 0.0005);
+                movesByDesign =
+                    movesByDesign || !DesignedOracle(p.values.*entry.field,
+                                                     circuits::ParseNumber(text), entry.scale);
+            }
+            if (movesByDesign) {
+                ++movedByDesign;
+                EXPECT_FALSE(Marked(MarkingRule::Designed, p, Answers(p, typed)).right)
+                    << slip.name;
             }
             if (moves) {
                 ++moved;
@@ -135,6 +153,7 @@ TEST_P(EveryCircuitAndModel, RelativeRuleMarksEverySlipWrongThatMovesAValue) {
         }
     }
     EXPECT_GT(moved, 300);
+    EXPECT_GT(movedByDesign, 300);
 }
 
 // Each value typed with an error of 1 % to 20 % of its own, up or down: hardly any exercise names
