@@ -119,6 +119,37 @@ void AnswerTheLongestExercise() {
     window->btAction->click();
 }
 
+// "Answer" on circuit 2 under the complete model, typed wrong, under the relative rule: one reading
+// of the boxes, the verdict, the verdict under the other rule for the score, the marks with
+// follow-through and the exact values, the review with every slip tried, and the open solution
+// window following it. Each repetition answers a new exercise; posing it is not timed.
+void BM_AnswerWithReview(benchmark::State& state) {
+    static const bool prepared = [] {
+        AnswerTheLongestExercise();
+        window->mSettingsMarkingRelative->trigger();
+        window->mStudySolution->trigger();
+        return window->fSolution.isVisible();
+    }();
+    for (auto _ : state) {
+        if (!prepared) {
+            state.SkipWithError("the solution window did not open");
+            break;
+        }
+        if (window->btAction->text() == QStringLiteral("Question")) {
+            window->btAction->click();
+        }
+        for (QLineEdit* box : {window->edVD, window->edVR, window->edID, window->edIR}) {
+            box->setText(QStringLiteral("1"));
+        }
+        Settle();
+        state.SetIterationTime(SecondsUntilDrawn([] { window->btAction->click(); }));
+        if (window->btAction->text() != QStringLiteral("Question")) {
+            state.SkipWithError("the exercise was not answered");
+        }
+    }
+}
+BENCHMARK(BM_AnswerWithReview)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // "Study" > "Solution": the core builds the worked solution, the window renders it and draws it.
 // The window is closed between repetitions, so that each one opens it; its controls are built by
 // the first.
@@ -171,6 +202,7 @@ int main(int argc, char** argv) {
     constexpr double kCalculationMs = 1.0;
     constexpr double kNewExerciseMs = 5.0;
     constexpr double kSolutionMs = 20.0;
+    constexpr double kAnswerMs = 20.0;
     return bench::RunAndJudge(
         argc, argv, {"--benchmark_repetitions=200", "--benchmark_report_aggregates_only=true"},
         [](const bench::MedianReporter& r) {
@@ -178,6 +210,7 @@ int main(int argc, char** argv) {
                 bench::MedianBelow(r, "BM_Calculation", kCalculationMs),
                 bench::MedianBelow(r, "BM_NewExercise", kNewExerciseMs),
                 bench::MedianBelow(r, "BM_Solution", kSolutionMs),
+                bench::MedianBelow(r, "BM_AnswerWithReview", kAnswerMs),
             };
         });
 }

@@ -8,14 +8,11 @@ namespace circuits {
 
 // Every answer must lie strictly within 0.001 (V, A, ohm, W) of its result; the currents of
 // circuits 1 to 3 are typed in mA. Reads all boxes before comparing, so a text that is not a
-// number throws ConversionError even when an earlier answer is already wrong.
+// number throws ConversionError even when an earlier answer is already wrong. The designed rule of
+// the marks (marks.h), whose verdict this is.
 bool CheckAnswers(int circuit, const TCircuitValues& values, const WindowAccess& window);
 
 // The tolerance of one comparison, in the record's units.
 inline constexpr double kAnswerTolerance = 0.001;
-
-// One comparison of the check: the answer, in the record's unit, lies strictly within the
-// tolerance of the result. A difference that is not a number raises ArithmeticError.
-bool IsWithinTolerance(double result, double answer);
 
 }  // namespace circuits

@@ -22,6 +22,11 @@ inline constexpr int kModelIdeal = 1;
 inline constexpr int kModelPractical = 2;
 inline constexpr int kModelComplete = 3;
 
+// The circuits whose results depend on the diode model.
+inline constexpr bool DependsOnModel(int circuit) {
+    return circuit >= 1 && circuit <= 3;
+}
+
 inline constexpr std::array<std::string_view, 4> aModelNames = {"", "ideal", "practical",
                                                                 "complete"};
 

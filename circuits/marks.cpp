@@ -1,18 +1,102 @@
 #include "circuits/marks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "circuits/answers.h"
+#include "circuits/arithmetic.h"
+#include "circuits/follow_through.h"
 #include "circuits/number_text.h"
 
 namespace circuits {
 
-std::vector<double> ReadAnswers(int circuit, const WindowAccess& window) {
-    std::vector<double> typed;
-    for (const SheetEntry& entry : ResultSheet(circuit)) {
-        typed.push_back(TextToValue(window.Text(entry.box)));
+namespace {
+
+// Relative rule: 1 % of the true value, at least half a unit of the third decimal shown.
+constexpr double kRelativeShare = 0.01;
+constexpr double kHalfShownUnit = 0.0005;
+
+// Half a unit of the third decimal, widened by a few units in the last place: the shown text is
+// the correctly rounded true value, and the difference of the two doubles may round up past it.
+double ShownSlack(double resultInBox) {
+    return kHalfShownUnit +
+           8 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(resultInBox));
+}
+
+bool IsRelativelyRight(double resultInBox, double typedInBox, bool checked) {
+    const double allowed =
+        std::max(kRelativeShare * std::fabs(resultInBox), ShownSlack(resultInBox));
+    if (checked) {
+        return LessEqual(std::fabs(Sub(typedInBox, resultInBox)), allowed);
     }
-    return typed;
+    return std::fabs(typedInBox - resultInBox) <= allowed;
+}
+
+std::optional<std::size_t> SheetIndex(std::span<const SheetEntry> sheet,
+                                      std::string_view quantity) {
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        if (sheet[i].quantity == quantity) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// A wrong value follows from the student's own earlier typed value when a formula gives from that
+// value one that is itself wrong by the rule, and the typed value is right for it by the rule; an
+// empty box follows from nothing and gives nothing.
+std::string_view FollowsFrom(MarkingRule rule, const MarkedProblem& problem,
+                             std::span<const SheetEntry> sheet,
+                             std::span<const TypedAnswer> answers, std::size_t i) {
+    if (i >= sheet.size() || i >= answers.size() || answers[i].Empty()) {
+        return {};
+    }
+    for (const FollowFormula& formula : FollowFormulas(problem.circuit)) {
+        if (formula.quantity != sheet[i].quantity) {
+            continue;
+        }
+        const auto source = SheetIndex(sheet, formula.source);
+        if (!source || *source >= answers.size() || answers[*source].Empty()) {
+            continue;
+        }
+        const double sourceValue = answers[*source].number / sheet[*source].scale;
+        const std::optional<double> followed = FollowedValue(formula, problem.values, sourceValue);
+        const double trueValue = problem.values.*sheet[i].field;
+        if (followed && !IsRightBy(rule, sheet[i], trueValue, *followed * sheet[i].scale) &&
+            IsRightBy(rule, sheet[i], *followed, answers[i].number)) {
+            return formula.source;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::size_t RuleIndex(MarkingRule rule) {
+    return rule == MarkingRule::Designed ? 0 : 1;
+}
+
+std::string_view MarkingRuleCaption(MarkingRule rule) {
+    return rule == MarkingRule::Designed ? "Within 0.001 (V, A, Ω, W)" : "Within 1 % of each value";
+}
+
+std::vector<TypedAnswer> ReadAnswerBoxes(int circuit, const WindowAccess& window) {
+    std::vector<TypedAnswer> answers;
+    for (const SheetEntry& entry : ResultSheet(circuit)) {
+        TypedAnswer answer{window.Text(entry.box), 0};
+        answers.push_back(std::move(answer));
+    }
+    // Converted only once every box has been read, in the order they were read.
+    for (TypedAnswer& answer : answers) {
+        answer.number = TextToValue(answer.text);
+    }
+    return answers;
+}
+
+bool IsWithinTolerance(double result, double answer) {
+    return Less(std::fabs(Sub(result, answer)), kAnswerTolerance);
 }
 
 bool IsWithinToleranceQuietly(double result, double answer) {
@@ -22,33 +106,78 @@ bool IsWithinToleranceQuietly(double result, double answer) {
     return std::fabs(result - answer) < kAnswerTolerance;
 }
 
-std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
-                                   std::span<const double> typed) {
-    const auto sheet = ResultSheet(circuit);
-    std::vector<ValueMark> marks;
-    for (std::size_t i = 0; i < sheet.size() && i < typed.size(); ++i) {
-        marks.push_back(ValueMark{sheet[i], typed[i], false});
+bool IsRightBy(MarkingRule rule, const SheetEntry& entry, double result, double typedInBox,
+               bool checked) {
+    if (rule == MarkingRule::Designed) {
+        return checked ? IsWithinTolerance(result, InRecordUnit(entry, typedInBox))
+                       : IsWithinToleranceQuietly(result, typedInBox / entry.scale);
     }
-    bool allRightSoFar = true;
-    for (std::size_t i : ComparisonOrder(circuit)) {
-        if (i >= marks.size()) {
+    // In the box's unit, where the shown decimals are.
+    return checked ? IsRelativelyRight(InBoxUnit(entry, result), typedInBox, true)
+                   : IsRelativelyRight(result * entry.scale, typedInBox, false);
+}
+
+std::vector<double> ReadAnswers(int circuit, const WindowAccess& window) {
+    std::vector<double> typed;
+    for (const TypedAnswer& answer : ReadAnswerBoxes(circuit, window)) {
+        typed.push_back(answer.number);
+    }
+    return typed;
+}
+
+Marks MarkAnswers(MarkingRule rule, const MarkedProblem& problem,
+                  std::span<const TypedAnswer> answers) {
+    const auto sheet = ResultSheet(problem.circuit);
+    Marks result;
+    for (std::size_t i = 0; i < sheet.size() && i < answers.size(); ++i) {
+        result.marks.push_back(ValueMark{sheet[i], answers[i].number, false, {}});
+    }
+    const bool relative = rule == MarkingRule::Relative;
+    const std::optional<TCircuitValues> exact =
+        relative ? ExactResults(problem.circuit, problem.model, problem.diode, problem.values)
+                 : std::nullopt;
+    bool allRightSoFar = !result.marks.empty();
+    for (std::size_t i : ComparisonOrder(problem.circuit)) {
+        if (i >= result.marks.size()) {
             continue;
         }
-        ValueMark& mark = marks[i];
-        const double answer = InRecordUnit(mark.entry, mark.typed);
+        ValueMark& mark = result.marks[i];
         // Up to the first wrong answer these are the check's own comparisons, faults included.
-        const double result = values.*mark.entry.field;
-        mark.right = allRightSoFar ? IsWithinTolerance(result, answer)
-                                   : IsWithinToleranceQuietly(result, answer);
+        mark.right = IsRightBy(rule, mark.entry, problem.values.*mark.entry.field, mark.typed,
+                               allRightSoFar);
+        if (!mark.right && exact) {
+            mark.right = IsRightBy(rule, mark.entry, (*exact).*mark.entry.field, mark.typed);
+        }
+        if (!mark.right && relative) {
+            mark.followsFrom = FollowsFrom(rule, problem, sheet, answers, i);
+            mark.right = !mark.followsFrom.empty();
+        }
         allRightSoFar = allRightSoFar && mark.right;
     }
-    return marks;
+    result.right = allRightSoFar && result.marks.size() == sheet.size();
+    return result;
+}
+
+std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
+                                   std::span<const double> typed) {
+    std::vector<TypedAnswer> answers;
+    for (double number : typed) {
+        answers.push_back(TypedAnswer{"", number});
+    }
+    return MarkAnswers(MarkingRule::Designed, {circuit, kModelPractical, {}, values}, answers)
+        .marks;
 }
 
 std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
                                    const WindowAccess& window) {
-    const std::vector<double> typed = ReadAnswers(circuit, window);
-    return MarkAnswers(circuit, values, typed);
+    const std::vector<TypedAnswer> answers = ReadAnswerBoxes(circuit, window);
+    return MarkAnswers(MarkingRule::Designed, {circuit, kModelPractical, {}, values}, answers)
+        .marks;
+}
+
+std::string_view FollowedSource(MarkingRule rule, const MarkedProblem& problem,
+                                std::span<const TypedAnswer> answers, std::size_t index) {
+    return FollowsFrom(rule, problem, ResultSheet(problem.circuit), answers, index);
 }
 
 std::string MarkControlName(const SheetEntry& entry) {
@@ -60,7 +189,11 @@ std::string MarkControlName(const SheetEntry& entry) {
 }
 
 std::string MarkAccessibleName(const ValueMark& mark) {
-    return std::string(mark.entry.quantity) + (mark.right ? " right" : " wrong");
+    const std::string quantity(mark.entry.quantity);
+    if (!mark.followsFrom.empty()) {
+        return quantity + " follows from your " + std::string(mark.followsFrom);
+    }
+    return quantity + (mark.right ? " right" : " wrong");
 }
 
 }  // namespace circuits

@@ -6,10 +6,13 @@ namespace circuits {
 
 namespace {
 
-void Count(Tally& tally, bool right) {
-    ++tally.answered;
-    if (right) {
-        ++tally.right;
+void Count(ScoreSheet& sheet, int circuit, bool own, bool right) {
+    Tally& apart = own ? sheet.own : sheet.circuits[static_cast<std::size_t>(circuit)];
+    for (Tally* tally : {&sheet.total, &apart}) {
+        ++tally->answered;
+        if (right) {
+            ++tally->right;
+        }
     }
 }
 
@@ -25,13 +28,22 @@ void BeginOwnExercise(RunScore& score) {
     score.ownExercise = true;
 }
 
-void CountVerdict(RunScore& score, int circuit, bool right) {
+void CountVerdict(RunScore& score, int circuit, const Verdicts& right, bool otherModel) {
     if (score.exerciseCounted || circuit < 1 || circuit > kCircuitCount) {
         return;
     }
     score.exerciseCounted = true;
-    Count(score.total, right);
-    Count(score.ownExercise ? score.own : score.circuits[circuit], right);
+    if (otherModel) {
+        Count(score.otherModel, circuit, score.ownExercise, false);
+        return;
+    }
+    for (std::size_t rule = 0; rule < score.byRule.size(); ++rule) {
+        Count(score.byRule[rule], circuit, score.ownExercise, right[rule]);
+    }
+}
+
+void CountVerdict(RunScore& score, int circuit, bool right) {
+    CountVerdict(score, circuit, Verdicts{right, right});
 }
 
 std::string ExerciseCount(int count) {

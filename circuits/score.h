@@ -1,12 +1,16 @@
 #pragma once
 // The score of the run: how many exercises were answered and how many of them right, in total
 // and per circuit, with the student's own exercises (givens typed in and practised) apart from the
-// drawn ones. Nothing of it is kept from one run to the next.
+// drawn ones, under each marking rule, so that the score of the rule in force is honest
+// whichever rule was in force at each answer. An exercise answered under another model than the
+// one it was drawn under is counted apart, never as right. Nothing of it is kept from one run to
+// the next.
 
 #include <array>
 #include <string>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/marks.h"
 
 namespace circuits {
 
@@ -15,24 +19,40 @@ struct Tally {
     int right = 0;
 };
 
-struct RunScore {
+struct ScoreSheet {
     Tally total;
-    std::array<Tally, kCircuitCount + 1>
-        circuits{};  // drawn exercises by circuit number, slot 0 unused
-    Tally own;       // the student's own exercises
+    std::array<Tally, kCircuitCount + 1> circuits{};  // drawn exercises by circuit, slot 0 unused
+    Tally own;                                        // the student's own exercises
+};
+
+// The verdict of one exercise under each rule, in the order of kMarkingRules.
+using Verdicts = std::array<bool, kMarkingRules.size()>;
+
+struct RunScore {
+    std::array<ScoreSheet, kMarkingRules.size()> byRule{};
+    // Exercises answered after the model was changed since they were drawn: answered only.
+    ScoreSheet otherModel;
+    // The rule in force, whose sheet the solution window shows.
+    MarkingRule rule = MarkingRule::Designed;
     // Whether the exercise on screen has had its verdict counted; true while there is none.
     bool exerciseCounted = true;
     // Whether the exercise on screen is the student's own.
     bool ownExercise = false;
+
+    const ScoreSheet& InForce() const { return byRule[RuleIndex(rule)]; }
 };
 
 // A new exercise is on screen, drawn or the student's own: its first verdict will count.
 void BeginExercise(RunScore& score);
 void BeginOwnExercise(RunScore& score);
 
-// Counts the verdict of the exercise on screen, once: "Answer" pressed again on the same exercise
+// Counts the verdicts of the exercise on screen, once: "Answer" pressed again on the same exercise
 // (after a conversion error ended the first press, say) changes nothing. A verdict with no
-// exercise begun, or for a circuit number outside 1 to 5, is not counted.
+// exercise begun, or for a circuit number outside 1 to 5, is not counted. An exercise answered
+// under another model goes to otherModel alone.
+void CountVerdict(RunScore& score, int circuit, const Verdicts& right, bool otherModel = false);
+
+// The same verdict under every rule.
 void CountVerdict(RunScore& score, int circuit, bool right);
 
 // "1 exercise", "2 exercises": the count with its noun, as the score says it.

@@ -11,6 +11,7 @@
 
 #include "circuits/circuit_problem.h"
 #include "circuits/formula_text.h"
+#include "circuits/marks.h"
 #include "circuits/result_sheet.h"
 
 namespace circuits {
@@ -27,12 +28,16 @@ struct Slip {
     std::string_view sentence;                     // one sentence, symbols in braces ("{VF}")
     std::span<const std::string_view> quantities;  // the results it affects: "VD", "IT1"
     SlippedResults slipped;
+    // A slip of the unit typed: it moves the digits, so a value it leaves at 0.000 tells nothing.
+    bool inUnit = false;
 };
 
 // Every slip, in the order a diagnosis lists them:
 //   IdealInsteadOfPractical, PracticalInsteadOfComplete, ReverseCurrentForgotten, OtherMaterial,
 //   CurrentInAmperes, CurrentInMilliamperes, VoltagesSwapped, WithoutR2, ReverseAsForward,
-//   IT1FromVS2, IZ2AsIT2, PZFromTotalCurrent, PZFromCurrentAtVS1, RWithoutPIV.
+//   IT1FromVS2, IZ2AsIT2, PZFromTotalCurrent, PZFromCurrentAtVS1, RWithoutPIV,
+//   PracticalInsteadOfIdeal, IdealInsteadOfComplete, CurrentInMicroamperes, ResistorsSwapped,
+//   SourceForThevenin, SourcesSwapped, IZ1ForgottenInR, PZFromVS2, IT1AsIZ1, RFromPIV, SignTurned.
 std::span<const Slip> Slips();
 
 // The sentence as tokens, its symbols with their subscripts.
@@ -50,12 +55,19 @@ struct SlipDiagnosis {
     std::string slippedText;  // as the program would show it, in the box's unit
 };
 
-// For every answer that the marking rule finds wrong, the slips whose value the typed number
-// matches: within 0.001 of it in the box's unit, the number as typed (the marking tolerance of
-// every box but the mA ones, where it would span a whole milliampere), or within 0.5 % of it. A
-// slip that gives a value the marking rule finds right is never named. `typed` is what
-// ReadAnswers gives, in ResultSheet order. Nothing is named for a right answer or an answer that
-// matches no slip. Never faults.
+// For every answer that the rule in force marks wrong, the slip whose value the typed number is:
+// within the marking tolerance of 0.001 of it in the box's unit, either of the slip's own value or
+// of the value a student gets who carries on with the slip's earlier values rounded to the three
+// decimals shown. Where several slips match, only the nearest is named, unless each of them gives
+// exactly the number typed. A slip that leaves the value right by the rule is never named; nor is
+// anything for a right answer, an empty box or an answer that matches no slip. `answers` and
+// `marks` are the one reading of the boxes and its marks. Never faults.
+std::vector<SlipDiagnosis> DiagnoseSlips(MarkingRule rule, const MarkedProblem& problem,
+                                         std::span<const TypedAnswer> answers,
+                                         std::span<const ValueMark> marks);
+
+// The same by the designed rule, for numbers typed into every box (`typed` in ResultSheet order,
+// as ReadAnswers gives them).
 std::vector<SlipDiagnosis> DiagnoseSlips(int circuit, int model, std::string_view diode,
                                          const TCircuitValues& values,
                                          std::span<const double> typed);

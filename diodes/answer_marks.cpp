@@ -28,9 +28,10 @@ std::set<std::string> MarkNames() {
     return names;
 }
 
-// A tick in green or a cross in red, drawn for the screen's density; a picture file would be one
-// more thing that can be missing.
-QPixmap MarkPicture(bool right) {
+// A tick in green, a tick in blue for a value that follows from the student's own earlier value,
+// or a cross in red, drawn for the screen's density; a picture file would be one more thing that
+// can be missing.
+QPixmap MarkPicture(const circuits::ValueMark& mark) {
     constexpr qreal size = AnswerMarks::kMarkSize;
     const qreal ratio = qGuiApp->devicePixelRatio();
     QPixmap picture(QSize(AnswerMarks::kMarkSize, AnswerMarks::kMarkSize) * ratio);
@@ -38,9 +39,11 @@ QPixmap MarkPicture(bool right) {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(right ? QColor(0, 140, 0) : QColor(210, 0, 0), size / 6, Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
-    if (right) {
+    const QColor colour = !mark.right                ? QColor(210, 0, 0)
+                          : mark.followsFrom.empty() ? QColor(0, 140, 0)
+                                                     : QColor(0, 90, 200);
+    painter.setPen(QPen(colour, size / 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (mark.right) {
         const QPointF tick[] = {
             {size * 0.15, size * 0.55}, {size * 0.4, size * 0.8}, {size * 0.85, size * 0.2}};
         painter.drawPolyline(tick, 3);
@@ -104,20 +107,18 @@ QRect AnswerMarks::placeBeside(const circuits::SheetEntry& entry) const {
     return {unit->x(), unit->geometry().bottom() + 1, kMarkSize, kMarkSize};
 }
 
-void AnswerMarks::Show(std::span<const circuits::AnswerReview> answers) {
+void AnswerMarks::Show(std::span<const circuits::ValueMark> marks) {
     Clear();
     followClientArea();
-    for (const circuits::AnswerReview& answer : answers) {
-        QLabel* label = markFor(answer.entry);
-        const QRect place = placeBeside(answer.entry);
+    for (const circuits::ValueMark& mark : marks) {
+        QLabel* label = markFor(mark.entry);
+        const QRect place = placeBeside(mark.entry);
         if (label == nullptr || place.isNull()) {
             continue;
         }
         label->setGeometry(place);
-        label->setPixmap(MarkPicture(answer.right));
-        // The name needs the quantity and the mark only.
-        label->setAccessibleName(
-            FromUtf8(circuits::MarkAccessibleName({answer.entry, 0, answer.right})));
+        label->setPixmap(MarkPicture(mark));
+        label->setAccessibleName(FromUtf8(circuits::MarkAccessibleName(mark)));
         label->show();
     }
 }

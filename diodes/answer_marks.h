@@ -1,6 +1,7 @@
 #pragma once
 // The marks of an answer: after "Answer", a small tick or cross beside the unit of each box the
-// check compared, named after the box ("imMarkVD") and spoken as "VD right" or "ID wrong".
+// check compared, named after the box ("imMarkVD") and spoken as "VD right", "ID wrong" or, for a
+// value right because it follows from the student's own earlier value, "IT1 follows from your R".
 //
 // The marks stand on a layer of their own over the client area, not among the designed controls:
 // they move none of them, cover none, and take no click or focus. The layer follows the client
@@ -10,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "circuits/answer_review.h"
+#include "circuits/marks.h"
 
 class QLabel;
 class QMainWindow;
@@ -20,7 +21,7 @@ class AnswerMarks : public QWidget {
     explicit AnswerMarks(QMainWindow* window);
 
     // Shows one mark per answer beside the unit of its box, as the box stands now; hides the rest.
-    void Show(std::span<const circuits::AnswerReview> answers);
+    void Show(std::span<const circuits::ValueMark> marks);
     void Clear();
 
     // Size of a mark and its distance from the end of its unit label.

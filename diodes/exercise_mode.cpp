@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "circuits/answers.h"
 #include "circuits/exercise.h"
+#include "circuits/marks.h"
 #include "circuits/solver.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
@@ -38,19 +38,24 @@ void TfDiodes::beginAnswering() {
     // The first result box in reading order.
     (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
     btAction->setText(QStringLiteral("Answer"));
+    exerciseModel = iModel;
 }
 
 // Marks against the values the generator drew, not the texts in the boxes; the results are not
-// shown. A failure on the way (an answer that is not a number, a missing picture) leaves the
-// caption "Answer", so the user can correct the text and press again.
+// shown. Each box is read once, and the verdict is that every mark by the rule in force is right.
+// A failure on the way (an answer that is not a number, a missing picture) leaves the caption
+// "Answer", so the user can correct the text and press again.
 void TfDiodes::answerPath() {
     circuits::CalcCircuit(iCircuit, iModel, sDiode, values);
-    const bool right = circuits::CheckAnswers(iCircuit, values, windowBoxes);
-    if (right) {
+    const std::vector<circuits::TypedAnswer> answers =
+        circuits::ReadAnswerBoxes(iCircuit, windowBoxes);
+    const circuits::MarkedProblem problem{iCircuit, iModel, sDiode, values};
+    const circuits::Marks marks = circuits::MarkAnswers(markingRule, problem, answers);
+    if (marks.right) {
         LoadPicture(imEval, QStringLiteral("correct.png"), QStringLiteral("Answer right"));
     } else {
         LoadPicture(imEval, QStringLiteral("false.png"), QStringLiteral("Answer wrong"));
     }
     btAction->setText(QStringLiteral("Question"));
-    showAnswerFeedback(right);
+    showAnswerFeedback(problem, answers, marks);
 }

@@ -23,10 +23,11 @@
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
 // given boxes through windowBoxes into the record values, then CalcCircuit solves, then
 // showResults writes the result boxes through ResultToText); "Question" triggers mCircuitTest;
-// any other caption runs answerPath (CalcCircuit on the drawn values, CheckAnswers on the typed
-// ones, then the evaluation picture). Each handler runs its body under quorvane::RunGuarded, so a
-// text that is not a number, an arithmetic fault or a picture that cannot be loaded ends the
-// handler where it happened and shows the general error report.
+// any other caption runs answerPath (CalcCircuit on the drawn values, one reading of the typed
+// ones, ReadAnswerBoxes, marked by the rule in force, MarkAnswers, then the evaluation picture).
+// Each handler runs its body under quorvane::RunGuarded, so a text that is not a number, an
+// arithmetic fault or a picture that cannot be loaded ends the handler where it happened and shows
+// the general error report.
 //
 // Study. After the verdict, showAnswerFeedback reviews the answers in the core (ReviewAnswers),
 // puts a mark beside each compared box (answerMarks, a layer over the grid), counts the verdict
@@ -48,8 +49,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/marks.h"
 #include "circuits/random_draw.h"
 #include "circuits/score.h"
 #include "circuits/solved_problem.h"
@@ -101,6 +104,8 @@ class TfDiodes : public QMainWindow {
     void mSettingsCircuits3Click();
     void mSettingsCircuits4Click();
     void mSettingsCircuits5Click();
+    void mSettingsMarkingDesignedClick();
+    void mSettingsMarkingRelativeClick();
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -132,6 +137,10 @@ class TfDiodes : public QMainWindow {
     // run's score.
     std::optional<circuits::SolvedProblem> solvedProblem;
     circuits::RunScore runScore;
+    // The marking rule of "Settings" > "Marking"; the designed one at every start.
+    circuits::MarkingRule markingRule = circuits::MarkingRule::Designed;
+    // The model the exercise on screen was drawn under.
+    int exerciseModel = 0;
     // Created at the first "Compare models" from the comparison module; a child window of this
     // one.
     CompareWindow* fCompare = nullptr;
@@ -208,6 +217,9 @@ class TfDiodes : public QMainWindow {
     QAction* mSettingsCircuits3 = nullptr;
     QAction* mSettingsCircuits5 = nullptr;
     QAction* mSettingsCircuits4 = nullptr;
+    QMenu* mSettingsMarking = nullptr;
+    QAction* mSettingsMarkingDesigned = nullptr;
+    QAction* mSettingsMarkingRelative = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
@@ -233,6 +245,7 @@ class TfDiodes : public QMainWindow {
     void createValueGrid();
     void createMenus();
     void createShortcuts();
+    void createMarkingMenu();
     void createStudyMenu();
     QAction* addStudyItem(const char* name, const QString& caption, void (TfDiodes::*handler)());
     void createTabSequence();
@@ -271,9 +284,12 @@ class TfDiodes : public QMainWindow {
 
     // Bodies of the settings handlers.
     void chooseModel(int model);
+    void chooseMarkingRule(circuits::MarkingRule rule);
 
     // What an answer or a calculation leaves to study.
-    void showAnswerFeedback(bool right);
+    void showAnswerFeedback(const circuits::MarkedProblem& problem,
+                            const std::vector<circuits::TypedAnswer>& answers,
+                            const circuits::Marks& marks);
     void rememberCalculation();
     void clearStudyFeedback();
     void setSolvedProblem(std::optional<circuits::SolvedProblem> problem);

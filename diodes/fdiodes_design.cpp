@@ -242,6 +242,7 @@ void TfDiodes::createMenus() {
                                       QStringLiteral("Diode breakdown voltage"), true);
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
+    createMarkingMenu();
 
     createStudyMenu();
 
@@ -249,6 +250,22 @@ void TfDiodes::createMenus() {
     mHelpElectronics = AddItem(mHelp, "mHelpElectronics", QStringLiteral("Electronics help"));
     mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Program help"));
     mHelpAbout = AddItem(mHelp, "mHelpAbout", QStringLiteral("About"));
+}
+
+// After "Exercise circuits": the two rules act as one choice, the designed one at start.
+void TfDiodes::createMarkingMenu() {
+    mSettingsMarking = AddSubmenu(mSettings, "mSettingsMarking", QStringLiteral("Marking"));
+    const auto caption = [](circuits::MarkingRule rule) {
+        return FromUtf8(circuits::MarkingRuleCaption(rule));
+    };
+    mSettingsMarkingDesigned = AddCheckItem(mSettingsMarking, "mSettingsMarkingDesigned",
+                                            caption(circuits::MarkingRule::Designed), true);
+    mSettingsMarkingRelative = AddCheckItem(mSettingsMarking, "mSettingsMarkingRelative",
+                                            caption(circuits::MarkingRule::Relative), false);
+    connect(mSettingsMarkingDesigned, &QAction::triggered, this,
+            &TfDiodes::mSettingsMarkingDesignedClick);
+    connect(mSettingsMarkingRelative, &QAction::triggered, this,
+            &TfDiodes::mSettingsMarkingRelativeClick);
 }
 
 // Between "Settings" and "Help"; one line per item: its name, its caption and its handler.

@@ -1,4 +1,5 @@
-// The settings menu: the diode model of circuits 1 to 3 and the circuits "New exercise" may draw.
+// The settings menu: the diode model of circuits 1 to 3, the circuits "New exercise" may draw and
+// the marking rule.
 // The items are checkable but never flip their own mark (the design undoes Qt's flip before
 // these handlers run), so each handler finds the mark as it was before the click and sets it.
 
@@ -24,6 +25,22 @@ void TfDiodes::chooseModel(int model) {
         iModel = model;
         ShowDescription(iCircuit, iModel);
         updatePractise();
+    });
+}
+
+// The two rules act as one choice. A verdict already shown stays as it was marked; the next
+// "Answer" is marked by the new rule, and the score shows the tallies under it.
+void TfDiodes::chooseMarkingRule(circuits::MarkingRule rule) {
+    quorvane::RunGuarded(this, [this, rule] {
+        mSettingsMarkingDesigned->setChecked(rule == circuits::MarkingRule::Designed);
+        mSettingsMarkingRelative->setChecked(rule == circuits::MarkingRule::Relative);
+        markingRule = rule;
+        runScore.rule = rule;
+        // An open solution window names the rule in force and shows the score under it; the
+        // answers on it keep the rule they were marked by.
+        if (fSolution.isVisible()) {
+            fSolution.ShowSolution(solvedProblem, runScore);
+        }
     });
 }
 
@@ -80,4 +97,12 @@ void TfDiodes::mSettingsCircuits4Click() {
 
 void TfDiodes::mSettingsCircuits5Click() {
     toggleExerciseCircuit(5, mSettingsCircuits5);
+}
+
+void TfDiodes::mSettingsMarkingDesignedClick() {
+    chooseMarkingRule(circuits::MarkingRule::Designed);
+}
+
+void TfDiodes::mSettingsMarkingRelativeClick() {
+    chooseMarkingRule(circuits::MarkingRule::Relative);
 }

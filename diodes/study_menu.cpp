@@ -90,22 +90,31 @@ void TfDiodes::clearStudyFeedback() {
     setSolvedProblem(std::nullopt);
 }
 
-// After the verdict: a mark per box by the check's own rule, the verdict counted once per
-// exercise, and the exercise with its answers for the solution window.
-void TfDiodes::showAnswerFeedback(bool right) {
-    std::vector<circuits::AnswerReview> answers =
-        circuits::ReviewAnswers(iCircuit, iModel, sDiode, values, windowBoxes);
+// After the verdict: a mark per box by the rule in force, the verdicts under every rule counted
+// once per exercise (apart when the model changed since it was drawn), and the exercise with its
+// answers for the solution window.
+void TfDiodes::showAnswerFeedback(const circuits::MarkedProblem& problem,
+                                  const std::vector<circuits::TypedAnswer>& answers,
+                                  const circuits::Marks& marks) {
+    std::vector<circuits::AnswerReview> reviews =
+        circuits::ReviewAnswers(markingRule, problem, answers, marks);
     if (answerMarks == nullptr) {
         answerMarks = new AnswerMarks(this);
         answerMarks->show();
     }
-    answerMarks->Show(answers);
-    circuits::CountVerdict(runScore, iCircuit, right);
+    answerMarks->Show(marks.marks);
+    circuits::Verdicts verdicts{};
+    for (const circuits::MarkingRule rule : circuits::kMarkingRules) {
+        verdicts[circuits::RuleIndex(rule)] =
+            rule == markingRule ? marks.right : circuits::MarkAnswers(rule, problem, answers).right;
+    }
+    circuits::CountVerdict(runScore, iCircuit, verdicts,
+                           circuits::DependsOnModel(iCircuit) && exerciseModel != iModel);
     imEval->setToolTip(
         QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
             .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
     imEval->setCursor(Qt::PointingHandCursor);
-    setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
+    setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::move(reviews)});
 }
 
 void TfDiodes::rememberCalculation() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "circuits/formula_text.h"
+#include "circuits/marks.h"
 #include "circuits/number_text.h"
 #include "circuits/slips.h"
 #include "circuits/solution.h"
@@ -102,12 +103,26 @@ QString TypedText(const circuits::AnswerReview& answer) {
                                 : WithUnit(answer.typed, answer.entry.unit);
 }
 
+// The notes under one answer, each headed by its symbol: "IT₁: follows from your R = …".
+QString AnswerNotes(const circuits::AnswerReview& answer, const QString& symbol) {
+    QString notes;
+    for (const Tokens& note : circuits::ReviewNotes(answer)) {
+        notes += QStringLiteral("<li>%1: %2.</li>").arg(symbol, Html(note));
+    }
+    for (const circuits::SlipDiagnosis& slip : answer.slips) {
+        notes += QStringLiteral("<li>%1: %2 That gives %3.</li>")
+                     .arg(symbol, Html(circuits::SlipSentence(*slip.slip)),
+                          WithUnit(slip.slippedText, answer.entry.unit));
+    }
+    return notes;
+}
+
 // One row per answer: the symbol, what was typed, the correct value and the mark; below the table,
-// the slips whose value a wrong answer is.
+// the rule they were marked by, then what the review says of them.
 QString AnswerTable(const std::vector<circuits::AnswerReview>& answers) {
     int right = 0;
     QString rows;
-    QString slips;
+    QString notes;
     for (const circuits::AnswerReview& answer : answers) {
         right += answer.right ? 1 : 0;
         const QString symbol = Html({circuits::SymbolToken(answer.entry.quantity)});
@@ -116,20 +131,20 @@ QString AnswerTable(const std::vector<circuits::AnswerReview>& answers) {
                     "<td align=\"right\">%3</td><td>%4</td></tr>")
                     .arg(symbol, TypedText(answer), WithUnit(answer.correct, answer.entry.unit),
                          answer.right ? QStringLiteral("✓ right") : QStringLiteral("✗ wrong"));
-        for (const circuits::SlipDiagnosis& slip : answer.slips) {
-            slips += QStringLiteral("<li>%1: %2 That gives %3.</li>")
-                         .arg(symbol, Html(circuits::SlipSentence(*slip.slip)),
-                              WithUnit(slip.slippedText, answer.entry.unit));
-        }
+        notes += AnswerNotes(answer, symbol);
     }
+    const circuits::MarkingRule rule =
+        answers.empty() ? circuits::MarkingRule::Designed : answers.front().rule;
     return Heading(QStringLiteral("Your answers")) +
            QStringLiteral("<p>%1 of %2 right.</p>").arg(right).arg(answers.size()) +
            QStringLiteral(
                "<table cellpadding=\"3\"><tr><th align=\"left\">Quantity</th>"
                "<th>Your answer</th><th>Correct</th><th align=\"left\">Mark</th></tr>") +
            rows + QStringLiteral("</table>") +
-           (slips.isEmpty() ? QString()
-                            : QStringLiteral("<p>What went wrong:</p><ul>%1</ul>").arg(slips));
+           QStringLiteral("<p>Marked by the rule \u201c%1\u201d.</p>")
+               .arg(Escaped(circuits::MarkingRuleCaption(rule))) +
+           (notes.isEmpty() ? QString()
+                            : QStringLiteral("<p>About your answers:</p><ul>%1</ul>").arg(notes));
 }
 
 QString GivenValues(const std::vector<circuits::GivenValue>& given) {
@@ -228,22 +243,39 @@ QString TallyText(const circuits::Tally& tally) {
 constexpr int kCircuitsAsListed[] = {1, 2, 3, 5, 4};
 
 QString Score(const circuits::RunScore& score) {
+    const circuits::ScoreSheet& sheet = score.InForce();
+    const circuits::ScoreSheet& apart = score.otherModel;
+    const bool anyApart = apart.total.answered > 0;
+    const auto otherModelCell = [anyApart](const circuits::Tally& tally) {
+        return anyApart ? QStringLiteral("<td align=\"right\">%1</td>").arg(tally.answered)
+                        : QString();
+    };
     QString rows;
     for (const int circuit : kCircuitsAsListed) {
-        rows += QStringLiteral("<tr><td>%1</td>%2</tr>")
-                    .arg(Escaped(circuits::aCircuitTitles.at(static_cast<std::size_t>(circuit))),
-                         TallyText(score.circuits.at(static_cast<std::size_t>(circuit))));
+        const auto slot = static_cast<std::size_t>(circuit);
+        rows +=
+            QStringLiteral("<tr><td>%1</td>%2%3</tr>")
+                .arg(Escaped(circuits::aCircuitTitles.at(slot)), TallyText(sheet.circuits.at(slot)),
+                     otherModelCell(apart.circuits.at(slot)));
     }
-    rows += QStringLiteral("<tr><td>Own exercises</td>%1</tr>").arg(TallyText(score.own));
+    rows += QStringLiteral("<tr><td>Own exercises</td>%1%2</tr>")
+                .arg(TallyText(sheet.own), otherModelCell(apart.own));
     return Heading(QStringLiteral("Score of this run")) +
            QStringLiteral("<p>%1 answered, %2 of them right.</p>")
-               .arg(FromUtf8(circuits::ExerciseCount(score.total.answered)))
-               .arg(score.total.right) +
+               .arg(FromUtf8(circuits::ExerciseCount(sheet.total.answered)))
+               .arg(sheet.total.right) +
+           (anyApart ? QStringLiteral("<p>%1 answered under another model, counted apart.</p>")
+                           .arg(FromUtf8(circuits::ExerciseCount(apart.total.answered)))
+                     : QString()) +
+           QStringLiteral("<p>Marking rule in force: \u201c%1\u201d.</p>")
+               .arg(Escaped(circuits::MarkingRuleCaption(score.rule))) +
            QStringLiteral(
                "<table cellpadding=\"3\"><tr><th align=\"left\">Circuit</th>"
-               "<th>Answered</th><th>Right</th></tr>") +
+               "<th>Answered</th><th>Right</th>%1</tr>")
+               .arg(anyApart ? QStringLiteral("<th>Under another model</th>") : QString()) +
            rows +
-           QStringLiteral("<tr><td><b>Total</b></td>%1</tr></table>").arg(TallyText(score.total));
+           QStringLiteral("<tr><td><b>Total</b></td>%1%2</tr></table>")
+               .arg(TallyText(sheet.total), otherModelCell(apart.total));
 }
 
 }  // namespace

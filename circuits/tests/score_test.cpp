@@ -48,18 +48,19 @@ TEST_P(RunScore, CountsEachExerciseOnce) {
             circuits::CountVerdict(score, e.circuit, e.right);
         }
     }
-    EXPECT_EQ(score.total.answered, c.total.answered);
-    EXPECT_EQ(score.total.right, c.total.right);
+    EXPECT_EQ(score.InForce().total.answered, c.total.answered);
+    EXPECT_EQ(score.InForce().total.right, c.total.right);
     for (int circuit = 0; circuit <= circuits::kCircuitCount; ++circuit) {
         circuits::Tally expected;
         for (const auto& [number, tally] : c.circuits) {
             expected = number == circuit ? tally : expected;
         }
-        EXPECT_EQ(score.circuits[circuit].answered, expected.answered) << "circuit " << circuit;
-        EXPECT_EQ(score.circuits[circuit].right, expected.right) << "circuit " << circuit;
+        EXPECT_EQ(score.InForce().circuits[circuit].answered, expected.answered)
+            << "circuit " << circuit;
+        EXPECT_EQ(score.InForce().circuits[circuit].right, expected.right) << "circuit " << circuit;
     }
-    EXPECT_EQ(score.own.answered, c.own.answered);
-    EXPECT_EQ(score.own.right, c.own.right);
+    EXPECT_EQ(score.InForce().own.answered, c.own.answered);
+    EXPECT_EQ(score.InForce().own.right, c.own.right);
 }
 
 INSTANTIATE_TEST_SUITE_P(

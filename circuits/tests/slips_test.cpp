@@ -57,6 +57,8 @@ const FieldValues kForward = {{&V::rVS, 10}, {&V::rR1, 1000}};
 const FieldValues kForwardLow = {{&V::rVS, 10}, {&V::rR1, 100}};
 const FieldValues kForwardComplete = {{&V::rVS, 10}, {&V::rR1, 100}, {&V::rRDyn, 10}};
 const FieldValues kParallelLow = {{&V::rVS, 10}, {&V::rR1, 100}, {&V::rR2, 100}};
+// R1 and R2 apart, so that swapping them changes the results: IR 93 mA, ID 89.5 mA.
+const FieldValues kParallelUneven = {{&V::rVS, 10}, {&V::rR1, 100}, {&V::rR2, 200}};
 const FieldValues kParallelComplete = {
     {&V::rVS, 10}, {&V::rR1, 100}, {&V::rR2, 100}, {&V::rRDyn, 10}};
 const FieldValues kReverseComplete = {{&V::rVS, 10}, {&V::rR1, 1000}, {&V::rIRev, 2}};
@@ -115,6 +117,29 @@ const AnswerCase kAnswerCases[] = {
     // R 85.714 Ω, VD 200 V, VR 300 V.
     {"BreakdownVoltageForgotten", "RWithoutPIV", 5, 2, "Si", kBreakdown, "R", 1000.0 / 7},
     {"BreakdownVoltagesSwapped", "VoltagesSwapped", 5, 2, "Si", kBreakdown, "VD", 300},
+    // Ideal model: VD 0 V, VR 10 V, ID 10 mA.
+    {"PracticalUnderIdeal", "PracticalInsteadOfIdeal", 1, 1, "Si", kForward, "VD", 0.7},
+    // Complete model, R 100 Ω: ID 84.545 mA; the ideal diode gives 100 mA.
+    {"IdealUnderComplete", "IdealInsteadOfComplete", 1, 3, "Si", kForwardComplete, "ID", 100},
+    // IRev 2 µA is 0.002 mA; typed as 2.
+    {"ReverseCurrentInMicroamperes", "CurrentInMicroamperes", 3, 3, "Si", kReverseComplete, "ID",
+     2},
+    {"ForwardCurrentInMicroamperes", "CurrentInMicroamperes", 1, 2, "Si", kForward, "IR", 9300},
+    // R1 200 Ω, R2 100 Ω: IR 46.5 mA, ID 46.5 − 7 = 39.5 mA.
+    {"ResistorsSwapped", "ResistorsSwapped", 2, 2, "Si", kParallelUneven, "ID", 39.5},
+    // RTh = 100 × 200 / 300 Ω; (10 − 0.7) V / RTh = 139.5 mA.
+    {"SourceForThevenin", "SourceForThevenin", 2, 2, "Si", kParallelUneven, "ID", 139.5},
+    // VS1 40 V, VS2 20 V: R = 30 / 1.5 = 20 Ω.
+    {"SourcesSwapped", "SourcesSwapped", 4, 2, "", kZener, "R", 20},
+    // R = (20 − 10) / 1 Ω, and IT2 = 30 / 10 A from it.
+    {"IZ1ForgottenInR", "IZ1ForgottenInR", 4, 2, "", kZener, "R", 10},
+    {"IT2FromRWithoutIZ1", "IZ1ForgottenInR", 4, 2, "", kZener, "IT2", 3},
+    {"PZFromVS2", "PZFromVS2", 4, 2, "", kZener, "PZ", 140},
+    {"IT1AsIZ1", "IT1AsIZ1", 4, 2, "", kZener, "IT1", 0.5},
+    // 200 V / 3.5 A.
+    {"RFromPIV", "RFromPIV", 5, 2, "Si", kBreakdown, "R", 400.0 / 7},
+    {"SignTurned", "SignTurned", 1, 2, "Si", kForward, "VR", -9.3},
+    {"SignTurnedZener", "SignTurned", 4, 2, "", kZener, "IZ2", -3.5},
 };
 
 class SlipDiagnosed : public testing::TestWithParam<AnswerCase> {
@@ -144,10 +169,24 @@ TEST_P(SlipDiagnosed, FromTheSlippedAnswerAsShown) {
     }
 }
 
-TEST_P(SlipDiagnosed, WithinHalfAPercent) {
+// Within the marking tolerance of 0.001 of the slip's value, in the box's unit.
+TEST_P(SlipDiagnosed, WithinTheTolerance) {
     const AnswerCase& c = GetParam();
-    const auto diagnoses = DiagnosedFor(circuits::ValueToText(c.number * 1.0049));
-    EXPECT_TRUE(SlipsNamedFor(diagnoses, c.quantity).contains(c.slip));
+    for (const double off : {-0.0009, 0.0009}) {
+        const auto diagnoses = DiagnosedFor(circuits::ValueToText(c.number + off));
+        EXPECT_TRUE(SlipsNamedFor(diagnoses, c.quantity).contains(c.slip)) << off;
+    }
+}
+
+// A typed value 0.5 % off the slip's is no longer taken for it where that is beyond the tolerance:
+// most answers with an error of their own lie that near some slip.
+TEST_P(SlipDiagnosed, NotAtHalfAPercentBeyondTheTolerance) {
+    const AnswerCase& c = GetParam();
+    if (std::fabs(c.number) * 0.005 <= 0.0011) {
+        GTEST_SKIP() << "half a percent of the slip's value is within the tolerance";
+    }
+    const auto diagnoses = DiagnosedFor(circuits::ValueToText(c.number * 1.005));
+    EXPECT_FALSE(SlipsNamedFor(diagnoses, c.quantity).contains(c.slip));
 }
 
 TEST_P(SlipDiagnosed, NotBeyondHalfAPercentAndTheTolerance) {

@@ -185,16 +185,16 @@ TEST_F(PractiseTest, TheScoreCountsItUnderOwnExercises) {
     pressAction();
     EXPECT_EQ(window.imEval->accessibleDescription(), "Answer right");
     pressAction();  // "Question": a drawn exercise follows, left unanswered
-    EXPECT_EQ(window.runScore.total.answered, 1);
-    EXPECT_EQ(window.runScore.total.right, 1);
-    EXPECT_EQ(window.runScore.own.answered, 1);
-    EXPECT_EQ(window.runScore.own.right, 1);
-    EXPECT_EQ(window.runScore.circuits[1].answered, 0) << "not among the drawn exercises";
+    EXPECT_EQ(window.runScore.InForce().total.answered, 1);
+    EXPECT_EQ(window.runScore.InForce().total.right, 1);
+    EXPECT_EQ(window.runScore.InForce().own.answered, 1);
+    EXPECT_EQ(window.runScore.InForce().own.right, 1);
+    EXPECT_EQ(window.runScore.InForce().circuits[1].answered, 0) << "not among the drawn exercises";
     // A drawn exercise after it counts under its circuit again.
     const int drawn = window.iCircuit;
     pressAction();
-    EXPECT_EQ(window.runScore.circuits[static_cast<std::size_t>(drawn)].answered, 1);
-    EXPECT_EQ(window.runScore.own.answered, 1);
+    EXPECT_EQ(window.runScore.InForce().circuits[static_cast<std::size_t>(drawn)].answered, 1);
+    EXPECT_EQ(window.runScore.InForce().own.answered, 1);
     click(window.mStudySolution);
     const QString page = solutionText();
     EXPECT_TRUE(page.contains("2 exercises answered")) << page.toStdString();
@@ -216,7 +216,7 @@ TEST_F(PractiseTest, FailedValidationShowsTheMessageWithTheFocusInItsBox) {
     EXPECT_EQ(focusAtMessage, "edR1");
     EXPECT_EQ(window.sMode, "calc");
     EXPECT_EQ(window.btAction->text(), "Calculation");
-    EXPECT_EQ(window.runScore.total.answered, 0);
+    EXPECT_EQ(window.runScore.InForce().total.answered, 0);
 }
 
 }  // namespace diodes_test

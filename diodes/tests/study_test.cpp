@@ -481,8 +481,8 @@ TEST_F(StudyTest, TheScoreCountsEachAnsweredExerciseOnce) {
     pressAction();
     ASSERT_TRUE(none.ran());
 
-    EXPECT_EQ(window.runScore.total.answered, 3);
-    EXPECT_EQ(window.runScore.total.right, 2);
+    EXPECT_EQ(window.runScore.InForce().total.answered, 3);
+    EXPECT_EQ(window.runScore.InForce().total.right, 2);
     click(window.mStudySolution);
     const QString page = solutionText();
     EXPECT_TRUE(page.contains("3 exercises answered, 2 of them right.")) << page.toStdString();
