@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/value_ranges.h"
 
 namespace circuits {
 
@@ -24,6 +25,7 @@ struct WorksheetSettings {
     std::uint64_t seed = 0;  // 0: a fresh seed, which the sheet then names
     bool key = false;
     bool solutions = false;  // the worked solutions belong to the key and bring it with them
+    RangeSet values = DesignedRanges();  // the ranges the exercises are drawn from
 
     bool HasKey() const { return key || solutions; }
 };
@@ -61,7 +63,8 @@ using SolutionWriter = std::function<std::vector<std::string>(
 // generator, so a longer sheet of the same seed begins with the shorter one.
 Worksheet DrawWorksheet(WorksheetSettings settings, const SolutionWriter& writeSolution = {});
 
-// "Circuits 1, 2, 4; practical model; seed 12345": what every page's header says of the sheet.
+// "Circuits 1, 2, 4; practical model; seed 12345": what every page's header says of the sheet,
+// followed by "; realistic parts" or "; values bench.toml (3f2a91c0)" outside the designed ranges.
 std::string SettingsSummary(const WorksheetSettings& settings);
 
 // The seed as decimal digits, as the sheet and the command line print it.
