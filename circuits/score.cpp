@@ -13,8 +13,9 @@ void Count(Tally& tally, bool right) {
 
 }  // namespace
 
-void BeginExercise(RunScore& score) {
+void BeginExercise(RunScore& score, std::string_view values) {
     score.exerciseCounted = false;
+    score.exerciseValues = values;
 }
 
 void CountVerdict(RunScore& score, int circuit, bool right) {
@@ -23,7 +24,16 @@ void CountVerdict(RunScore& score, int circuit, bool right) {
     }
     score.exerciseCounted = true;
     Count(score.total, right);
-    Count(score.circuits[circuit], right);
+    Count(score.circuits[static_cast<std::size_t>(circuit)], right);
+    auto set = score.valueSets.begin();
+    while (set != score.valueSets.end() && set->first != score.exerciseValues) {
+        ++set;
+    }
+    if (set == score.valueSets.end()) {
+        score.valueSets.emplace_back(score.exerciseValues, Tally());
+        set = score.valueSets.end() - 1;
+    }
+    Count(set->second, right);
 }
 
 }  // namespace circuits

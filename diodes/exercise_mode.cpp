@@ -26,13 +26,15 @@ void TfDiodes::mCircuitTestClick() {
         }
         sMode = circuits::kModeTest;
         ClearValues();
-        circuits::GenerateExercise(aExercises, iModel, iCircuit, sDiode, values, windowBoxes,
-                                   [this](int n) { return (*randomDraw)(n); });
+        circuits::GenerateExercise(
+            aExercises, iModel, iCircuit, sDiode, values, windowBoxes,
+            [this](int n) { return (*randomDraw)(n); }, valueRanges);
+        sExerciseValues = valueRanges.name;
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
         // The first result box in reading order.
         (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
         btAction->setText(QStringLiteral("Answer"));
-        circuits::BeginExercise(runScore);
+        circuits::BeginExercise(runScore, sExerciseValues);
     });
 }
 

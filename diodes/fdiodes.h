@@ -41,6 +41,7 @@
 // the model as it opens.
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,7 @@
 #include "circuits/circuit_problem.h"
 #include "circuits/random_draw.h"
 #include "circuits/score.h"
+#include "circuits/value_ranges.h"
 #include "data/fdata.h"
 #include "diodes/window_boxes.h"
 #include "help/fhelp.h"
@@ -92,6 +94,9 @@ class TfDiodes : public QMainWindow {
     void mSettingsCircuits3Click();
     void mSettingsCircuits4Click();
     void mSettingsCircuits5Click();
+    void mSettingsValuesDesignedClick();
+    void mSettingsValuesRealisticClick();
+    void mSettingsValuesFileClick();
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -108,6 +113,12 @@ class TfDiodes : public QMainWindow {
     std::string sDiode;
     circuits::ExerciseCircuits aExercises{};
     circuits::TCircuitValues values;
+    // The ranges "New exercise" draws from, and the name of those the exercise on screen was
+    // drawn from.
+    circuits::RangeSet valueRanges = circuits::DesignedRanges();
+    std::string sExerciseValues;
+    // Asks for a range file; the platform's file dialog unless a test hands in a name.
+    std::function<QString()> askValuesFile;
     // Seeded once, in FormCreate.
     std::optional<circuits::RandomDraw> randomDraw;
 
@@ -198,6 +209,10 @@ class TfDiodes : public QMainWindow {
     QAction* mSettingsCircuits3 = nullptr;
     QAction* mSettingsCircuits5 = nullptr;
     QAction* mSettingsCircuits4 = nullptr;
+    QMenu* mSettingsValues = nullptr;
+    QAction* mSettingsValuesDesigned = nullptr;
+    QAction* mSettingsValuesRealistic = nullptr;
+    QAction* mSettingsValuesFile = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
@@ -241,6 +256,7 @@ class TfDiodes : public QMainWindow {
 
     // Bodies of the settings handlers.
     void chooseModel(int model);
+    void chooseValues(const circuits::RangeSet& ranges, QAction* valuesItem);
 
     // What an answer or a calculation leaves to study.
     void showAnswerFeedback(bool right);

@@ -15,6 +15,7 @@
 #include "diodes/value_grid.h"
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
+#include "shell/value_ranges_choice.h"
 
 using quorvane::CreateControl;
 using quorvane::DesignFont;
@@ -213,6 +214,16 @@ void TfDiodes::createMenus() {
                                       QStringLiteral("Diode breakdown voltage"), true);
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
+    mSettingsValues = AddSubmenu(mSettings, "mSettingsValues", QStringLiteral("Exercise values"));
+    mSettingsValuesDesigned =
+        AddCheckItem(mSettingsValues, "mSettingsValuesDesigned",
+                     quorvane::ValuesChoiceCaption(quorvane::ValuesChoice::Designed), true);
+    mSettingsValuesRealistic =
+        AddCheckItem(mSettingsValues, "mSettingsValuesRealistic",
+                     quorvane::ValuesChoiceCaption(quorvane::ValuesChoice::Realistic), false);
+    mSettingsValuesFile =
+        AddCheckItem(mSettingsValues, "mSettingsValuesFile",
+                     quorvane::ValuesChoiceCaption(quorvane::ValuesChoice::File), false);
 
     createStudyMenu();
 
@@ -263,6 +274,11 @@ void TfDiodes::connectHandlers() {
     connect(mSettingsCircuits3, &QAction::triggered, this, &TfDiodes::mSettingsCircuits3Click);
     connect(mSettingsCircuits4, &QAction::triggered, this, &TfDiodes::mSettingsCircuits4Click);
     connect(mSettingsCircuits5, &QAction::triggered, this, &TfDiodes::mSettingsCircuits5Click);
+    connect(mSettingsValuesDesigned, &QAction::triggered, this,
+            &TfDiodes::mSettingsValuesDesignedClick);
+    connect(mSettingsValuesRealistic, &QAction::triggered, this,
+            &TfDiodes::mSettingsValuesRealisticClick);
+    connect(mSettingsValuesFile, &QAction::triggered, this, &TfDiodes::mSettingsValuesFileClick);
     connect(mHelpElectronics, &QAction::triggered, this, &TfDiodes::mHelpElectronicsClick);
     connect(mHelpHelp, &QAction::triggered, this, &TfDiodes::mHelpHelpClick);
     connect(mHelpAbout, &QAction::triggered, this, &TfDiodes::mHelpAboutClick);

@@ -102,17 +102,19 @@ void TfDiodes::showAnswerFeedback(bool right) {
         QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
             .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
     imEval->setCursor(Qt::PointingHandCursor);
-    setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers)});
+    setSolvedProblem(
+        SolvedProblem{iCircuit, iModel, sDiode, values, std::move(answers), sExerciseValues});
 }
 
 void TfDiodes::rememberCalculation() {
     setSolvedProblem(SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
 }
 
-// The worksheet dialog opens with the exercise circuits and the model of the settings menu.
+// The worksheet dialog opens with the exercise circuits, the model and the exercise values of the
+// settings menu.
 void TfDiodes::mStudyWorksheetClick() {
     quorvane::RunGuarded(this, [this] {
-        fWorksheet.takeSettings(aExercises, iModel);
+        fWorksheet.takeSettings(aExercises, iModel, valueRanges);
         fWorksheet.exec();
     });
 }

@@ -1,5 +1,6 @@
 #include "solution/solution_page.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "circuits/number_text.h"
 #include "circuits/slips.h"
 #include "circuits/solution.h"
+#include "circuits/value_ranges.h"
 #include "shell/utf8.h"
 
 namespace {
@@ -93,6 +95,11 @@ QString ProblemTitle(const SolvedProblem& problem) {
         QString model = Escaped(circuits::aModelNames.at(static_cast<std::size_t>(problem.model)));
         model[0] = model[0].toUpper();
         title += QStringLiteral("<p>%1 diode model%2.</p>").arg(model, MaterialName(problem.diode));
+    }
+    // The designed ranges go without saying, as they always have.
+    if (!problem.valueSet.empty() && problem.valueSet != circuits::DesignedRanges().name) {
+        title += QStringLiteral("<p>Drawn from the exercise values: %1.</p>")
+                     .arg(Escaped(problem.valueSet));
     }
     return title;
 }
@@ -210,6 +217,24 @@ QString TallyText(const circuits::Tally& tally) {
 // In the order of the menus and the dialog: circuit 5 before circuit 4.
 constexpr int kCircuitsAsListed[] = {1, 2, 3, 5, 4};
 
+// Only once an exercise was drawn from other ranges than the designed ones.
+QString ValueSetScore(const circuits::RunScore& score) {
+    const bool designedOnly =
+        std::all_of(score.valueSets.begin(), score.valueSets.end(),
+                    [](const auto& set) { return set.first == circuits::DesignedRanges().name; });
+    if (designedOnly) {
+        return {};
+    }
+    QString rows;
+    for (const auto& [name, tally] : score.valueSets) {
+        rows += QStringLiteral("<tr><td>%1</td>%2</tr>").arg(Escaped(name), TallyText(tally));
+    }
+    return QStringLiteral(
+               "<table cellpadding=\"3\"><tr><th align=\"left\">Exercise values</th>"
+               "<th>Answered</th><th>Right</th></tr>") +
+           rows + QStringLiteral("</table>");
+}
+
 QString Score(const circuits::RunScore& score) {
     QString rows;
     for (const int circuit : kCircuitsAsListed) {
@@ -225,7 +250,8 @@ QString Score(const circuits::RunScore& score) {
                "<table cellpadding=\"3\"><tr><th align=\"left\">Circuit</th>"
                "<th>Answered</th><th>Right</th></tr>") +
            rows +
-           QStringLiteral("<tr><td><b>Total</b></td>%1</tr></table>").arg(TallyText(score.total));
+           QStringLiteral("<tr><td><b>Total</b></td>%1</tr></table>").arg(TallyText(score.total)) +
+           ValueSetScore(score);
 }
 
 }  // namespace

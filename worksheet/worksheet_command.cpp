@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "circuits/range_file.h"
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
 #include "shell/regional_settings.h"
@@ -26,9 +28,9 @@ constexpr int kNotWritten = 1;
 constexpr int kBadArgument = 2;
 
 // The long names of the options that make a command-line run.
-constexpr std::array<std::string_view, 11> kCommandOptions = {
-    "--worksheet", "--count", "--circuits", "--model",   "--seed", "--key",
-    "--solutions", "--help",  "--help-all", "--version", "-h"};
+constexpr std::array<std::string_view, 12> kCommandOptions = {
+    "--worksheet", "--count",  "--circuits", "--model",    "--seed",    "--key",
+    "--solutions", "--values", "--help",     "--help-all", "--version", "-h"};
 
 bool IsCommandOption(std::string_view argument) {
     if (argument == "-v" || argument == "-?") {
@@ -64,6 +66,10 @@ struct Options {
         QStringLiteral("Seed of the draw; the same seed gives the same sheet (default 0: a fresh "
                        "seed, which is printed)."),
         QStringLiteral("s"), QStringLiteral("0")};
+    QCommandLineOption values{
+        QStringLiteral("values"),
+        QStringLiteral("Exercise values: designed, realistic or a range file (default designed)."),
+        QStringLiteral("set"), QStringLiteral("designed")};
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Add the answer key.")};
     QCommandLineOption solutions{QStringLiteral("solutions"),
                                  QStringLiteral("Add the worked solutions to the answer key.")};
@@ -78,7 +84,7 @@ void SetUpParser(QCommandLineParser& parser, const Options& options) {
     parser.addVersionOption();
     for (const QCommandLineOption* option :
          {&options.worksheet, &options.count, &options.circuits, &options.model, &options.seed,
-          &options.key, &options.solutions}) {
+          &options.values, &options.key, &options.solutions}) {
         parser.addOption(*option);
     }
 }
@@ -93,6 +99,24 @@ int RefuseArguments(const QCommandLineParser& parser, const QString& reason) {
 int RefuseToWrite(const QString& reason) {
     QTextStream(stderr) << QCoreApplication::applicationName() << ": " << reason << '\n';
     return kNotWritten;
+}
+
+// "designed", "realistic", or else the name of a range file, which is read now.
+QString ReadValues(const QString& text, circuits::RangeSet& values) {
+    if (text == QStringLiteral("designed")) {
+        values = circuits::DesignedRanges();
+    } else if (text == QStringLiteral("realistic")) {
+        values = circuits::RealisticRanges();
+    } else {
+        const circuits::RangeFileReading read =
+            circuits::LoadRangeFile(QFile::encodeName(text).toStdString());
+        if (!read.set) {
+            return QStringLiteral("The value ranges of \"%1\" cannot be used: %2.")
+                .arg(text, QString::fromStdString(read.error));
+        }
+        values = *read.set;
+    }
+    return {};
 }
 
 // The settings from the parsed options, or the reason the first refused one gives.
@@ -112,7 +136,7 @@ QString ReadSettings(const QCommandLineParser& parser, const Options& options,
     }
     settings.key = parser.isSet(options.key);
     settings.solutions = parser.isSet(options.solutions);
-    return {};
+    return ReadValues(parser.value(options.values), settings.values);
 }
 
 // The pictures of the working directory, as the window reads them; a script run elsewhere finds

@@ -1,7 +1,7 @@
 #pragma once
 // The worksheet from the command line, for a teacher's scripts:
 //   quorvane --worksheet FILE.pdf [--count N] [--circuits 1,2,4] [--model ideal|practical|complete]
-//            [--seed S] [--key] [--solutions]
+//            [--seed S] [--values designed|realistic|FILE] [--key] [--solutions]
 // No window is shown and no display is needed. Standard output gets the seed used and nothing
 // else; exit status 0 when the file was written, 1 when it could not be, 2 for a bad argument.
 

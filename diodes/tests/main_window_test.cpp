@@ -101,6 +101,10 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
         "    Reverse-biased diode [x]",
         "    Diode breakdown voltage [x]",
         "    Zener diode [x]",
+        "  Exercise values",
+        "    As designed [x]",
+        "    Realistic parts [ ]",
+        "    From a file… [ ]",
         "Study",
         "  Solution",
         "  Compare models",
@@ -117,7 +121,8 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
 
 TEST_F(MainWindowTest, ClickedItemsDoNotCheckThemselves) {
     for (QAction* item : {window.mSettingsModelIdeal, window.mSettingsModelPractical,
-                          window.mSettingsCircuits1, window.mSettingsCircuits4}) {
+                          window.mSettingsCircuits1, window.mSettingsCircuits4,
+                          window.mSettingsValuesDesigned, window.mSettingsValuesRealistic}) {
         const bool checked = item->isChecked();
         // Without its handler, which sets the mark as the settings menu says.
         QObject::disconnect(item, &QAction::triggered, &window, nullptr);
