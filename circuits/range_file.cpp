@@ -62,6 +62,42 @@ std::size_t FirstNonUtf8Line(std::string_view text) {
     return 0;
 }
 
+// The line of the first character other than ASCII outside a comment or a one-line text in quotes,
+// or of a multi-line text, or 0. toml++ 3.3 reaches a point it declares unreachable when it asks
+// whether such a character (U+00A1 to U+0499: "µ", "Ω") is a blank, which is undefined behaviour;
+// the format needs none of them there, so the file is refused before toml++ sees it.
+std::size_t FirstCharacterOutsideTomlSafety(std::string_view text) {
+    std::size_t line = 1;
+    char quote = 0;  // the quote of the text being read, or 0
+    bool comment = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            quote = 0;
+            comment = false;
+        } else if (comment) {
+            continue;
+        } else if (quote != 0) {
+            if (quote == '"' && c == '\\') {
+                ++i;
+            } else if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '#') {
+            comment = true;
+        } else if (c == '"' || c == '\'') {
+            if (text.substr(i, 3) == std::string(3, c)) {
+                return line;
+            }
+            quote = c;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            return line;
+        }
+    }
+    return 0;
+}
+
 // A refusal that names the line it found the fault on.
 struct Refusal {
     std::size_t line;
@@ -287,6 +323,11 @@ RangeFileReading ReadRangeFile(std::string_view fileName, std::string_view conte
     }
     if (const std::size_t line = FirstNonUtf8Line(content); line != 0) {
         return {std::nullopt, LineText(line) + ": the file is not UTF-8 text"};
+    }
+    if (const std::size_t line = FirstCharacterOutsideTomlSafety(content); line != 0) {
+        return {std::nullopt, LineText(line) +
+                                  ": only a comment or a text in quotes may hold a character "
+                                  "other than ASCII, and a text in quotes stays on one line"};
     }
     try {
         const toml::table document = toml::parse(content);

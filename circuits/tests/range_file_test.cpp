@@ -16,7 +16,7 @@ using test_support::PrintTo;
 using test_support::RowName;
 
 TEST(RangeFile, RestrictsTheNamedQuantitiesAndKeepsTheRestAsDesigned) {
-    const std::string content = R"(# A low-voltage bench
+    const std::string content = R"(# A low-voltage bench, 1 kΩ to 2.2 kΩ
 [[range]]
 circuit = 1
 quantity = "VS"
@@ -149,6 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "(U+0009) are explicitly prohibited"},
         BadFile{"NotUtf8", "# fine\n# caf\xe9\n", "line 2: the file is not UTF-8 text"},
         BadFile{"Overlong", "# \xc0\xaf\n", "line 1: the file is not UTF-8 text"},
+        // A letter after a number once led the TOML library to undefined behaviour.
+        BadFile{"LetterAfterANumber", kEntry + "values = [5, 22\xd0\xa4]\n",
+                "line 4: only a comment or a text in quotes may hold a character other than "
+                "ASCII, and a text in quotes stays on one line"},
+        BadFile{"MultiLineText", "# Ω in a comment is fine\nname = \"\"\"a\nb\"\"\"\n",
+                "line 2: only a comment or a text in quotes may hold a character other than "
+                "ASCII, and a text in quotes stays on one line"},
         BadFile{"TooLarge", std::string(64 * 1024 + 1, '#'), "the file is larger than 64 KiB"},
         BadFile{"RulesNotATable", "rules = 1\n", "line 1: rules must be a table: [rules]"},
         BadFile{"ZenerPowerZero", "[rules]\nzener_power_max = 0\n",
