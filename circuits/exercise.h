@@ -1,11 +1,14 @@
 #pragma once
-// Draws a random exercise among the enabled circuits, stores its given values in the record and
-// writes their texts into the given-value boxes.
+// Draws a random exercise among the enabled circuits from a set of value ranges: the circuit, the
+// material and the given values, with the texts the window shows for them.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/value_ranges.h"
 #include "circuits/window_access.h"
 
 namespace circuits {
@@ -22,10 +25,47 @@ double TypicalReverseCurrent();
 // True when at least one circuit is enabled; an exercise may start only then.
 bool AnyExerciseEnabled(const ExerciseCircuits& exercises);
 
-// Sets circuit and, except for circuit 4, diode; fills the given fields of values and their boxes.
-// At least one circuit must be enabled, or the circuit draw would never end.
+// A source voltage above the breakdown voltage but at most ten times it, whose resistor voltage
+// differs from the diode voltage, and that needs a resistance of at least 50 ohm.
+bool IsFairBreakdownProblem(double VS, double PIV, double IMax);
+
+// A given value as drawn: its symbol of the given-value sheet and the text its box shows.
+struct GivenText {
+    std::string quantity;
+    std::string text;
+};
+
+struct DrawnExercise {
+    int circuit = 0;
+    std::string diode;  // empty for circuit 4, which draws no material
+    // Only the given fields of the circuit are set; every other field is 0.
+    TCircuitValues values;
+    std::vector<GivenText> given;  // in typing order, written with ValueToText
+};
+
+// A set whose rules no exercise of a circuit met in a long run of attempts. CheckRangeSet refuses
+// such a set before it is used, so a draw meets it only with a set nobody checked.
+class ExerciseNotFound : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// At least one circuit must be enabled. Every draw comes from draw, in a fixed order; "As
+// designed" draws exactly as the program always has.
+DrawnExercise DrawExercise(const ExerciseCircuits& exercises, int model, const RangeSet& ranges,
+                           const Draw& draw);
+
+// Puts a drawn exercise into the main window's state: circuit, the material unless circuit 4, and
+// the given fields of the record; every other field stays as it was.
+void StoreExercise(const DrawnExercise& exercise, int model, int& circuit, std::string& diode,
+                   TCircuitValues& values);
+
+// The exercise's texts into their boxes and the material into laDiode.
+void ShowExercise(const DrawnExercise& exercise, int model, WindowAccess& window);
+
+// Draws, stores and shows an exercise in one go, as "New exercise" does.
 void GenerateExercise(const ExerciseCircuits& exercises, int model, int& circuit,
                       std::string& diode, TCircuitValues& values, WindowAccess& window,
-                      const Draw& draw);
+                      const Draw& draw, const RangeSet& ranges = DesignedRanges());
 
 }  // namespace circuits

@@ -6,21 +6,41 @@ namespace circuits {
 
 namespace {
 
-void Count(ScoreSheet& sheet, int circuit, bool own, bool right) {
-    Tally& apart = own ? sheet.own : sheet.circuits[static_cast<std::size_t>(circuit)];
-    for (Tally* tally : {&sheet.total, &apart}) {
-        ++tally->answered;
-        if (right) {
-            ++tally->right;
-        }
+void Count(Tally& tally, bool right) {
+    ++tally.answered;
+    if (right) {
+        ++tally.right;
     }
+}
+
+Tally& ValueSetTally(ScoreSheet& sheet, const std::string& values) {
+    auto set = sheet.valueSets.begin();
+    while (set != sheet.valueSets.end() && set->first != values) {
+        ++set;
+    }
+    if (set == sheet.valueSets.end()) {
+        sheet.valueSets.emplace_back(values, Tally());
+        set = sheet.valueSets.end() - 1;
+    }
+    return set->second;
+}
+
+void Count(ScoreSheet& sheet, int circuit, const RunScore& score, bool right) {
+    Count(sheet.total, right);
+    if (score.ownExercise) {
+        Count(sheet.own, right);
+        return;
+    }
+    Count(sheet.circuits[static_cast<std::size_t>(circuit)], right);
+    Count(ValueSetTally(sheet, score.exerciseValues), right);
 }
 
 }  // namespace
 
-void BeginExercise(RunScore& score) {
+void BeginExercise(RunScore& score, std::string_view values) {
     score.exerciseCounted = false;
     score.ownExercise = false;
+    score.exerciseValues = values;
 }
 
 void BeginOwnExercise(RunScore& score) {
@@ -34,11 +54,11 @@ void CountVerdict(RunScore& score, int circuit, const Verdicts& right, bool othe
     }
     score.exerciseCounted = true;
     if (otherModel) {
-        Count(score.otherModel, circuit, score.ownExercise, false);
+        Count(score.otherModel, circuit, score, false);
         return;
     }
     for (std::size_t rule = 0; rule < score.byRule.size(); ++rule) {
-        Count(score.byRule[rule], circuit, score.ownExercise, right[rule]);
+        Count(score.byRule[rule], circuit, score, right[rule]);
     }
 }
 

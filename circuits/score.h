@@ -8,6 +8,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "circuits/circuit_problem.h"
 #include "circuits/marks.h"
@@ -23,6 +26,8 @@ struct ScoreSheet {
     Tally total;
     std::array<Tally, kCircuitCount + 1> circuits{};  // drawn exercises by circuit, slot 0 unused
     Tally own;                                        // the student's own exercises
+    // Drawn exercises by the value ranges they were drawn under, in the order first answered.
+    std::vector<std::pair<std::string, Tally>> valueSets;
 };
 
 // The verdict of one exercise under each rule, in the order of kMarkingRules.
@@ -38,12 +43,16 @@ struct RunScore {
     bool exerciseCounted = true;
     // Whether the exercise on screen is the student's own.
     bool ownExercise = false;
+    // The name of the value ranges the drawn exercise on screen was drawn under.
+    std::string exerciseValues;
 
     const ScoreSheet& InForce() const { return byRule[RuleIndex(rule)]; }
 };
 
-// A new exercise is on screen, drawn or the student's own: its first verdict will count.
-void BeginExercise(RunScore& score);
+// A new exercise, drawn under the value ranges of that name, is on screen: its first verdict will
+// count.
+void BeginExercise(RunScore& score, std::string_view values = "as designed");
+// The student's own exercise is on screen: its first verdict will count.
 void BeginOwnExercise(RunScore& score);
 
 // Counts the verdicts of the exercise on screen, once: "Answer" pressed again on the same exercise

@@ -20,6 +20,8 @@ struct SolvedProblem {
     // An exercise's answers box by box, as they were when "Answer" marked them; none after a
     // calculation.
     std::optional<std::vector<AnswerReview>> answers;
+    // The name of the value ranges an exercise was drawn under; empty after a calculation.
+    std::string valueSet{};
 };
 
 }  // namespace circuits

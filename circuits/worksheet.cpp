@@ -12,18 +12,18 @@
 #include "circuits/random_draw.h"
 #include "circuits/result_sheet.h"
 #include "circuits/solver.h"
-#include "circuits/text_window.h"
 
 namespace circuits {
 
 namespace {
 
-// The texts the generator wrote into the boxes are the given values as the window shows them.
-std::vector<WorksheetLine> GivenLines(int circuit, int model, const TextWindow& window) {
+// The drawn texts are the given values as the window shows them.
+std::vector<WorksheetLine> GivenLines(int circuit, int model, const DrawnExercise& drawn) {
     std::vector<WorksheetLine> lines;
-    for (const SheetEntry& entry : GivenSheet(circuit, model)) {
-        lines.push_back({SheetCaption(circuit, entry.quantity), window.Text(entry.box),
-                         std::string(entry.unit)});
+    const std::span<const SheetEntry> sheet = GivenSheet(circuit, model);
+    for (std::size_t i = 0; i < sheet.size() && i < drawn.given.size(); ++i) {
+        lines.push_back({SheetCaption(circuit, sheet[i].quantity), drawn.given[i].text,
+                         std::string(sheet[i].unit)});
     }
     return lines;
 }
@@ -39,20 +39,20 @@ std::vector<WorksheetLine> AskedLines(int circuit, const TCircuitValues& solved)
 
 WorksheetExercise DrawOne(int number, const WorksheetSettings& settings, RandomDraw& draw,
                           const SolutionWriter& writeSolution) {
-    // A fresh record and fresh boxes, as after the main window's ClearValues.
-    TextWindow window;
+    // A fresh record, as after the main window's ClearValues.
+    const DrawnExercise drawn =
+        DrawExercise(settings.circuits, settings.model, settings.values, std::ref(draw));
     TCircuitValues values;
     std::string diode(kSilicon);
     int circuit = 0;
-    GenerateExercise(settings.circuits, settings.model, circuit, diode, values, window,
-                     std::ref(draw));
+    StoreExercise(drawn, settings.model, circuit, diode, values);
 
     WorksheetExercise exercise;
     exercise.number = number;
     exercise.circuit = circuit;
     exercise.title = std::string(aCircuitTitles[static_cast<std::size_t>(circuit)]) + ".";
-    exercise.diode = window.Text("laDiode");
-    exercise.given = GivenLines(circuit, settings.model, window);
+    exercise.diode = drawn.diode;
+    exercise.given = GivenLines(circuit, settings.model, drawn);
     CalcCircuit(circuit, settings.model, diode, values);
     exercise.asked = AskedLines(circuit, values);
     if (settings.solutions && writeSolution) {
@@ -181,6 +181,10 @@ std::string SettingsSummary(const WorksheetSettings& settings) {
     text += aModelNames[static_cast<std::size_t>(settings.model)];
     text += " model; seed ";
     text += SeedText(settings.seed);
+    if (!settings.values.IsDesigned()) {
+        text += settings.values.name == RealisticRanges().name ? "; " : "; values ";
+        text += settings.values.name;
+    }
     return text;
 }
 

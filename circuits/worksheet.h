@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/value_ranges.h"
 
 namespace circuits {
 
@@ -41,6 +42,7 @@ struct WorksheetSettings {
     std::string markingRule;
     // One sheet each, in order; none: one sheet of variant 1 without a student's name.
     std::vector<WorksheetStudent> students;
+    RangeSet values = DesignedRanges();  // the ranges the exercises are drawn from
 
     bool HasKey() const { return key || solutions || keySeparate; }
     int SheetCount() const { return students.empty() ? 1 : static_cast<int>(students.size()); }
@@ -104,8 +106,9 @@ const WorksheetStudent* SheetStudent(const WorksheetSettings& settings, int shee
 // "Student 1" to "Student N", each with its own variant.
 std::vector<WorksheetStudent> NumberedStudents(int count);
 
-// "Circuits 1, 2, 4; practical model; seed 12345": what every page's header says of the sheet;
-// with "; variant 7" after it for a student's sheet.
+// "Circuits 1, 2, 4; practical model; seed 12345": what every page's header says of the sheet,
+// followed by "; realistic parts" or "; values bench.toml (3f2a91c0)" outside the designed ranges,
+// and by "; variant 7" for a student's sheet.
 std::string SettingsSummary(const WorksheetSettings& settings);
 std::string SettingsSummary(const WorksheetSettings& settings, const WorksheetStudent* student);
 

@@ -26,11 +26,13 @@ void TfDiodes::mCircuitTestClick() {
         }
         sMode = circuits::kModeTest;
         ClearValues();
-        circuits::GenerateExercise(aExercises, iModel, iCircuit, sDiode, values, windowBoxes,
-                                   [this](int n) { return (*randomDraw)(n); });
+        circuits::GenerateExercise(
+            aExercises, iModel, iCircuit, sDiode, values, windowBoxes,
+            [this](int n) { return (*randomDraw)(n); }, valueRanges);
+        sExerciseValues = valueRanges.name;
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
         beginAnswering();
-        circuits::BeginExercise(runScore);
+        circuits::BeginExercise(runScore, sExerciseValues);
     });
 }
 

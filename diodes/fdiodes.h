@@ -45,6 +45,7 @@
 // a box, of the layout and of the model, enables it while CanPractise says they would make one.
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,7 @@
 #include "circuits/random_draw.h"
 #include "circuits/score.h"
 #include "circuits/solved_problem.h"
+#include "circuits/value_ranges.h"
 #include "data/fdata.h"
 #include "diodes/value_grid.h"
 #include "diodes/window_boxes.h"
@@ -106,6 +108,9 @@ class TfDiodes : public QMainWindow {
     void mSettingsCircuits5Click();
     void mSettingsMarkingDesignedClick();
     void mSettingsMarkingRelativeClick();
+    void mSettingsValuesDesignedClick();
+    void mSettingsValuesRealisticClick();
+    void mSettingsValuesFileClick();
     void mHelpElectronicsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -123,6 +128,12 @@ class TfDiodes : public QMainWindow {
     std::string sDiode;
     circuits::ExerciseCircuits aExercises{};
     circuits::TCircuitValues values;
+    // The ranges "New exercise" draws from, and the name of those the exercise on screen was
+    // drawn from.
+    circuits::RangeSet valueRanges = circuits::DesignedRanges();
+    std::string sExerciseValues;
+    // Asks for a range file; the platform's file dialog unless a test hands in a name.
+    std::function<QString()> askValuesFile;
     // Seeded once, in FormCreate.
     std::optional<circuits::RandomDraw> randomDraw;
 
@@ -220,6 +231,10 @@ class TfDiodes : public QMainWindow {
     QMenu* mSettingsMarking = nullptr;
     QAction* mSettingsMarkingDesigned = nullptr;
     QAction* mSettingsMarkingRelative = nullptr;
+    QMenu* mSettingsValues = nullptr;
+    QAction* mSettingsValuesDesigned = nullptr;
+    QAction* mSettingsValuesRealistic = nullptr;
+    QAction* mSettingsValuesFile = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpElectronics = nullptr;
     QAction* mHelpHelp = nullptr;
@@ -285,6 +300,7 @@ class TfDiodes : public QMainWindow {
     // Bodies of the settings handlers.
     void chooseModel(int model);
     void chooseMarkingRule(circuits::MarkingRule rule);
+    void chooseValues(const circuits::RangeSet& ranges, QAction* valuesItem);
 
     // What an answer or a calculation leaves to study.
     void showAnswerFeedback(const circuits::MarkedProblem& problem,

@@ -21,6 +21,7 @@
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
 #include "shell/utf8.h"
+#include "shell/value_ranges_choice.h"
 
 using quorvane::CreateControl;
 using quorvane::DesignFont;
@@ -243,6 +244,16 @@ void TfDiodes::createMenus() {
     mSettingsCircuits4 =
         AddCheckItem(mSettingsCircuits, "mSettingsCircuits4", QStringLiteral("Zener diode"), true);
     createMarkingMenu();
+    mSettingsValues = AddSubmenu(mSettings, "mSettingsValues", QStringLiteral("Exercise values"));
+    mSettingsValuesDesigned =
+        AddCheckItem(mSettingsValues, "mSettingsValuesDesigned",
+                     quorvane::ValuesChoiceCaption(quorvane::ValuesChoice::Designed), true);
+    mSettingsValuesRealistic =
+        AddCheckItem(mSettingsValues, "mSettingsValuesRealistic",
+                     quorvane::ValuesChoiceCaption(quorvane::ValuesChoice::Realistic), false);
+    mSettingsValuesFile =
+        AddCheckItem(mSettingsValues, "mSettingsValuesFile",
+                     quorvane::ValuesChoiceCaption(quorvane::ValuesChoice::File), false);
 
     createStudyMenu();
 
@@ -312,6 +323,11 @@ void TfDiodes::connectHandlers() {
     connect(mSettingsCircuits3, &QAction::triggered, this, &TfDiodes::mSettingsCircuits3Click);
     connect(mSettingsCircuits4, &QAction::triggered, this, &TfDiodes::mSettingsCircuits4Click);
     connect(mSettingsCircuits5, &QAction::triggered, this, &TfDiodes::mSettingsCircuits5Click);
+    connect(mSettingsValuesDesigned, &QAction::triggered, this,
+            &TfDiodes::mSettingsValuesDesignedClick);
+    connect(mSettingsValuesRealistic, &QAction::triggered, this,
+            &TfDiodes::mSettingsValuesRealisticClick);
+    connect(mSettingsValuesFile, &QAction::triggered, this, &TfDiodes::mSettingsValuesFileClick);
     connect(mHelpElectronics, &QAction::triggered, this, &TfDiodes::mHelpElectronicsClick);
     connect(mHelpHelp, &QAction::triggered, this, &TfDiodes::mHelpHelpClick);
     connect(mHelpAbout, &QAction::triggered, this, &TfDiodes::mHelpAboutClick);

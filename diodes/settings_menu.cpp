@@ -1,5 +1,5 @@
 // The settings menu: the diode model of circuits 1 to 3, the circuits "New exercise" may draw and
-// the marking rule.
+// the ranges it draws their values from, and the marking rule.
 // The items are checkable but never flip their own mark (the design undoes Qt's flip before
 // these handlers run), so each handler finds the mark as it was before the click and sets it.
 
@@ -12,6 +12,7 @@
 #include "circuits/circuit_definition.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
+#include "shell/value_ranges_choice.h"
 
 // The three model items act as one choice. Only the description and the extra row of the
 // complete model follow; the layout and the results on screen stay.
@@ -105,4 +106,37 @@ void TfDiodes::mSettingsMarkingDesignedClick() {
 
 void TfDiodes::mSettingsMarkingRelativeClick() {
     chooseMarkingRule(circuits::MarkingRule::Relative);
+}
+
+// The three value items act as one choice; the exercise on screen keeps the values it was drawn
+// with, and the next one is drawn from the chosen ranges.
+void TfDiodes::chooseValues(const circuits::RangeSet& ranges, QAction* valuesItem) {
+    valueRanges = ranges;
+    for (QAction* item : {mSettingsValuesDesigned, mSettingsValuesRealistic, mSettingsValuesFile}) {
+        item->setChecked(item == valuesItem);
+    }
+}
+
+void TfDiodes::mSettingsValuesDesignedClick() {
+    quorvane::RunGuarded(
+        this, [this] { chooseValues(circuits::DesignedRanges(), mSettingsValuesDesigned); });
+}
+
+void TfDiodes::mSettingsValuesRealisticClick() {
+    quorvane::RunGuarded(
+        this, [this] { chooseValues(circuits::RealisticRanges(), mSettingsValuesRealistic); });
+}
+
+// A file is read each time it is chosen, so a teacher's edit takes effect; a cancelled choice or
+// a refused file leaves the set in force and its mark.
+void TfDiodes::mSettingsValuesFileClick() {
+    quorvane::RunGuarded(this, [this] {
+        const QString fileName = quorvane::AskRangeFileName(this, askValuesFile);
+        if (fileName.isEmpty()) {
+            return;
+        }
+        if (auto ranges = quorvane::ReadChosenRangeFile(this, fileName, valueRanges)) {
+            chooseValues(*ranges, mSettingsValuesFile);
+        }
+    });
 }

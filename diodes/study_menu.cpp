@@ -114,17 +114,19 @@ void TfDiodes::showAnswerFeedback(const circuits::MarkedProblem& problem,
         QStringLiteral("Click here, or choose Study > Solution (%1), to see the worked solution.")
             .arg(mStudySolution->shortcut().toString(QKeySequence::NativeText)));
     imEval->setCursor(Qt::PointingHandCursor);
-    setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::move(reviews)});
+    setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::move(reviews),
+                                             sExerciseValues});
 }
 
 void TfDiodes::rememberCalculation() {
     setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
 }
 
-// The worksheet dialog opens with the exercise circuits and the model of the settings menu.
+// The worksheet dialog opens with the exercise circuits, the model and the exercise values of the
+// settings menu.
 void TfDiodes::mStudyWorksheetClick() {
     quorvane::RunGuarded(this, [this] {
-        fWorksheet.takeSettings(aExercises, iModel);
+        fWorksheet.takeSettings(aExercises, iModel, valueRanges);
         fWorksheet.exec();
     });
 }

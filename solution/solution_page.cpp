@@ -1,5 +1,6 @@
 #include "solution/solution_page.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "circuits/number_text.h"
 #include "circuits/slips.h"
 #include "circuits/solution.h"
+#include "circuits/value_ranges.h"
 #include "shell/utf8.h"
 
 namespace {
@@ -94,6 +96,11 @@ QString ProblemTitle(const circuits::SolvedProblem& problem) {
         QString model = Escaped(circuits::aModelNames.at(static_cast<std::size_t>(problem.model)));
         model[0] = model[0].toUpper();
         title += QStringLiteral("<p>%1 diode model%2.</p>").arg(model, MaterialName(problem.diode));
+    }
+    // The designed ranges go without saying, as they always have.
+    if (!problem.valueSet.empty() && problem.valueSet != circuits::DesignedRanges().name) {
+        title += QStringLiteral("<p>Drawn from the exercise values: %1.</p>")
+                     .arg(Escaped(problem.valueSet));
     }
     return title;
 }
@@ -242,6 +249,24 @@ QString TallyText(const circuits::Tally& tally) {
 // In the order of the menus and the dialog: circuit 5 before circuit 4.
 constexpr int kCircuitsAsListed[] = {1, 2, 3, 5, 4};
 
+// Only once an exercise was drawn from other ranges than the designed ones.
+QString ValueSetScore(const circuits::ScoreSheet& score) {
+    const bool designedOnly =
+        std::all_of(score.valueSets.begin(), score.valueSets.end(),
+                    [](const auto& set) { return set.first == circuits::DesignedRanges().name; });
+    if (designedOnly) {
+        return {};
+    }
+    QString rows;
+    for (const auto& [name, tally] : score.valueSets) {
+        rows += QStringLiteral("<tr><td>%1</td>%2</tr>").arg(Escaped(name), TallyText(tally));
+    }
+    return QStringLiteral(
+               "<table cellpadding=\"3\"><tr><th align=\"left\">Exercise values</th>"
+               "<th>Answered</th><th>Right</th></tr>") +
+           rows + QStringLiteral("</table>");
+}
+
 QString Score(const circuits::RunScore& score) {
     const circuits::ScoreSheet& sheet = score.InForce();
     const circuits::ScoreSheet& apart = score.otherModel;
@@ -275,7 +300,8 @@ QString Score(const circuits::RunScore& score) {
                .arg(anyApart ? QStringLiteral("<th>Under another model</th>") : QString()) +
            rows +
            QStringLiteral("<tr><td><b>Total</b></td>%1%2</tr></table>")
-               .arg(TallyText(sheet.total), otherModelCell(apart.total));
+               .arg(TallyText(sheet.total), otherModelCell(apart.total)) +
+           ValueSetScore(sheet);
 }
 
 }  // namespace

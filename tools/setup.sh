@@ -16,6 +16,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file x11-utils
     locales fonts-dejavu-core
     poppler-utils
+    # The teacher's files of value ranges are TOML, read by the core.
+    libtomlplusplus-dev
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
 #include "shell/message_box.h"
+#include "shell/value_ranges_choice.h"
 #include "worksheet/circuit_pictures.h"
 #include "worksheet/worked_solutions.h"
 #include "worksheet/worksheet_file.h"
@@ -40,13 +41,48 @@ QString KeyFileName(const QString& sheetFileName) {
 
 }  // namespace
 
-void TfWorksheet::takeSettings(const circuits::ExerciseCircuits& circuits, int model) {
+void TfWorksheet::takeSettings(const circuits::ExerciseCircuits& circuits, int model,
+                               const circuits::RangeSet& values) {
     ensureControls();
     for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
         cbWorksheetCircuit[static_cast<std::size_t>(circuit)]->setChecked(
             circuits[static_cast<std::size_t>(circuit)]);
     }
     cobWorksheetModel->setCurrentIndex(model - 1);
+    if (values.IsDesigned()) {
+        valuesIndex = static_cast<int>(quorvane::ValuesChoice::Designed);
+    } else if (values.name == circuits::RealisticRanges().name) {
+        valuesIndex = static_cast<int>(quorvane::ValuesChoice::Realistic);
+    } else {
+        fileValues = values;
+        valuesIndex = static_cast<int>(quorvane::ValuesChoice::File);
+    }
+    cobWorksheetValues->setCurrentIndex(valuesIndex);
+}
+
+// "From a file…" reads the file at once, so a bad one is refused before the sheet is set up.
+void TfWorksheet::cobWorksheetValuesChange(int index) {
+    quorvane::RunGuarded(this, [this, index] {
+        if (index == static_cast<int>(quorvane::ValuesChoice::File)) {
+            const circuits::RangeSet& inForce =
+                valuesIndex == static_cast<int>(quorvane::ValuesChoice::Realistic)
+                    ? circuits::RealisticRanges()
+                : valuesIndex == static_cast<int>(quorvane::ValuesChoice::File)
+                    ? fileValues
+                    : circuits::DesignedRanges();
+            const QString name = quorvane::AskRangeFileName(this, askValuesFile);
+            std::optional<circuits::RangeSet> read;
+            if (!name.isEmpty()) {
+                read = quorvane::ReadChosenRangeFile(this, name, inForce);
+            }
+            if (!read) {
+                cobWorksheetValues->setCurrentIndex(valuesIndex);
+                return;
+            }
+            fileValues = std::move(*read);
+        }
+        valuesIndex = index;
+    });
 }
 
 void TfWorksheet::btWorksheetSaveClick() {
@@ -95,6 +131,17 @@ bool TfWorksheet::readSettings(circuits::WorksheetSettings& settings) {
         }
     } else if (edWorksheetStudents->value() > 1) {
         settings.students = circuits::NumberedStudents(edWorksheetStudents->value());
+    }
+    switch (static_cast<quorvane::ValuesChoice>(valuesIndex)) {
+        case quorvane::ValuesChoice::Designed:
+            settings.values = circuits::DesignedRanges();
+            break;
+        case quorvane::ValuesChoice::Realistic:
+            settings.values = circuits::RealisticRanges();
+            break;
+        case quorvane::ValuesChoice::File:
+            settings.values = fileValues;
+            break;
     }
     return true;
 }

@@ -32,8 +32,10 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
 
   public:
     explicit TfWorksheet(QWidget* parent = nullptr);
-    // The circuits and the model the dialog opens with: those of the main window's settings.
-    void takeSettings(const circuits::ExerciseCircuits& circuits, int model);
+    // The circuits, the model and the exercise values the dialog opens with: those of the main
+    // window's settings.
+    void takeSettings(const circuits::ExerciseCircuits& circuits, int model,
+                      const circuits::RangeSet& values = circuits::DesignedRanges());
 
     // Asks where to save; an empty name means the user changed their mind. The platform's file
     // dialog unless a test hands in a name.
@@ -41,6 +43,8 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     // Asks for the class list to read; an empty name drops the list. The platform's file dialog
     // unless a test hands in a name.
     std::function<QString()> askClassListName;
+    // Asks for a range file when "From a file…" is picked; the platform's dialog unless set.
+    std::function<QString()> askValuesFile;
     // How long a sheet may take before the progress dialog shows.
     int progressDelayMs = 500;
 
@@ -50,6 +54,8 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     std::array<QCheckBox*, circuits::kCircuitCount + 1> cbWorksheetCircuit{};  // index 1 to 5
     QLabel* laWorksheetModel = nullptr;
     QComboBox* cobWorksheetModel = nullptr;
+    QLabel* laWorksheetValues = nullptr;
+    QComboBox* cobWorksheetValues = nullptr;
     QLabel* laWorksheetSeed = nullptr;
     QLineEdit* edWorksheetSeed = nullptr;
     QCheckBox* cbWorksheetKey = nullptr;
@@ -68,8 +74,13 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     // Handlers.
     void btWorksheetSaveClick();
     void btWorksheetClassListClick();
+    void cobWorksheetValuesChange(int index);
 
   private:
+    // The set of the last file read for "From a file…", and the choice before a pick, to go back to
+    // when a file is refused.
+    circuits::RangeSet fileValues;
+    int valuesIndex = 0;
     // The designed window and its controls (fworksheet_design.cpp).
     void buildControls() override;
     void createWindow();

@@ -12,6 +12,7 @@
 #include "shell/design_font.h"
 #include "shell/designed_controls.h"
 #include "shell/utf8.h"
+#include "shell/value_ranges_choice.h"
 #include "shell/window_flags.h"
 #include "worksheet/fworksheet.h"
 #include "worksheet/worksheet_paper.h"
@@ -102,6 +103,18 @@ void TfWorksheet::createControls() {
     laWorksheetModel = CreateCaption(this, "laWorksheetModel", 221, QStringLiteral("Diode model"),
                                      cobWorksheetModel);
 
+    // Beside the model, so every designed row keeps its place.
+    cobWorksheetValues =
+        CreateControl<QComboBox>(this, "cobWorksheetValues", {392, 216, 160, kBoxHeight});
+    for (auto choice : {quorvane::ValuesChoice::Designed, quorvane::ValuesChoice::Realistic,
+                        quorvane::ValuesChoice::File}) {
+        cobWorksheetValues->addItem(quorvane::ValuesChoiceCaption(choice));
+    }
+    laWorksheetValues = CreateControl<QLabel>(this, "laWorksheetValues", QPoint(338, 221));
+    laWorksheetValues->setText(QStringLiteral("Values"));
+    laWorksheetValues->adjustSize();
+    laWorksheetValues->setBuddy(cobWorksheetValues);
+
     edWorksheetSeed =
         CreateControl<QLineEdit>(this, "edWorksheetSeed", {kControlLeft, 256, 220, kBoxHeight});
     edWorksheetSeed->setPlaceholderText(QStringLiteral("a new one"));
@@ -157,4 +170,7 @@ void TfWorksheet::connectHandlers() {
     connect(btWorksheetCancel, &QPushButton::clicked, this, &TfWorksheet::reject);
     connect(btWorksheetClassList, &QPushButton::clicked, this,
             &TfWorksheet::btWorksheetClassListClick);
+    // A user's pick, not a change made by takeSettings.
+    connect(cobWorksheetValues, &QComboBox::activated, this,
+            &TfWorksheet::cobWorksheetValuesChange);
 }

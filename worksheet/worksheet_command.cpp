@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "circuits/class_list.h"
+#include "circuits/range_file.h"
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
 #include "shell/regional_settings.h"
@@ -109,6 +110,10 @@ struct Options {
         QStringLiteral("Seed of the draw; the same seed gives the same sheet (default 0: a fresh "
                        "seed, which is printed)."),
         QStringLiteral("s"), QStringLiteral("0")};
+    QCommandLineOption values{
+        QStringLiteral("values"),
+        QStringLiteral("Exercise values: designed, realistic or a range file (default designed)."),
+        QStringLiteral("set"), QStringLiteral("designed")};
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Add the answer key.")};
     QCommandLineOption solutions{QStringLiteral("solutions"),
                                  QStringLiteral("Add the worked solutions to the answer key.")};
@@ -140,8 +145,9 @@ struct Options {
         QStringLiteral("size")};
 
     std::vector<const QCommandLineOption*> all() const {
-        return {&worksheet, &count,  &circuits, &model,     &seed,    &key,          &solutions,
-                &keyFile,   &keyCsv, &students, &classList, &variant, &workingSpace, &paper};
+        return {&worksheet, &count,     &circuits, &model,   &seed,         &values,
+                &key,       &solutions, &keyFile,  &keyCsv,  &students,     &classList,
+                &variant,   &paper,     &workingSpace};
     }
 };
 
@@ -248,6 +254,24 @@ QString ReadStudents(const QCommandLineParser& parser, const Options& options,
     return {};
 }
 
+// "designed", "realistic", or else the name of a range file, which is read now.
+QString ReadValues(const QString& text, circuits::RangeSet& values) {
+    if (text == QStringLiteral("designed")) {
+        values = circuits::DesignedRanges();
+    } else if (text == QStringLiteral("realistic")) {
+        values = circuits::RealisticRanges();
+    } else {
+        const circuits::RangeFileReading read =
+            circuits::LoadRangeFile(QFile::encodeName(text).toStdString());
+        if (!read.set) {
+            return QStringLiteral("The value ranges of \"%1\" cannot be used: %2.")
+                .arg(text, QString::fromStdString(read.error));
+        }
+        values = *read.set;
+    }
+    return {};
+}
+
 // The settings from the parsed options, or the reason the first refused one gives.
 QString ReadSettings(const QCommandLineParser& parser, const Options& options,
                      circuits::WorksheetSettings& settings) {
@@ -274,6 +298,10 @@ QString ReadSettings(const QCommandLineParser& parser, const Options& options,
             !reason.empty()) {
             return QString::fromStdString(reason);
         }
+    }
+    if (const QString refused = ReadValues(parser.value(options.values), settings.values);
+        !refused.isEmpty()) {
+        return refused;
     }
     return ReadStudents(parser, options, settings);
 }

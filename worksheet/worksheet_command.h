@@ -1,7 +1,8 @@
 #pragma once
 // The worksheet from the command line, for a teacher's scripts:
 //   quorvane --worksheet FILE.pdf [--count N] [--circuits 1,2,4] [--model ideal|practical|complete]
-//            [--seed S] [--key] [--solutions] [--key-file KEY.pdf] [--key-csv KEY.csv]
+//            [--seed S] [--values designed|realistic|FILE] [--key] [--solutions]
+//            [--key-file KEY.pdf] [--key-csv KEY.csv]
 //            [--students N | --class NAMES.txt | --variant K] [--working-space] [--paper a4|letter]
 // No window is shown and no display is needed. Standard output gets the seed used and nothing
 // else; exit status 0 when the files were written, 1 when they could not be (and none was), 2 for

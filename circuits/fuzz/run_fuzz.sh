@@ -9,9 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 dir=$1
 seconds=$2
-targets=(fuzz_parse_number fuzz_number_format fuzz_calculation)
-# Longest input worth trying: texts around the 256-character limit, one double, nine boxes.
-declare -A max_len=([fuzz_parse_number]=600 [fuzz_number_format]=11 [fuzz_calculation]=400)
+targets=(fuzz_parse_number fuzz_number_format fuzz_calculation fuzz_range_file)
+# Longest input worth trying: texts around the 256-character limit, one double, nine boxes, a
+# range file of a few entries.
+declare -A max_len=([fuzz_parse_number]=600 [fuzz_number_format]=11 [fuzz_calculation]=400
+    [fuzz_range_file]=2000)
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON \
     -DCMAKE_CXX_COMPILER=clang++-14 -DQUORVANE_GUI=OFF -DQUORVANE_FUZZ=ON >/dev/null

@@ -108,6 +108,26 @@ INSTANTIATE_TEST_SUITE_P(
                               {1, 1}}),
     RowName());
 
+TEST(RunScoreByValueSet, CountsEachVerdictUnderTheSetItsExerciseWasDrawnUnder) {
+    circuits::RunScore score;
+    circuits::BeginExercise(score);
+    circuits::CountVerdict(score, 1, true);
+    circuits::BeginExercise(score, "realistic parts");
+    circuits::CountVerdict(score, 4, false);
+    circuits::CountVerdict(score, 4, true);  // the same exercise: not counted again
+    circuits::BeginExercise(score, "realistic parts");
+    circuits::CountVerdict(score, 2, true);
+    circuits::BeginExercise(score);
+    circuits::CountVerdict(score, 5, false);
+    ASSERT_EQ(score.InForce().valueSets.size(), 2u);
+    EXPECT_EQ(score.InForce().valueSets[0].first, "as designed");
+    EXPECT_EQ(score.InForce().valueSets[0].second.answered, 2);
+    EXPECT_EQ(score.InForce().valueSets[0].second.right, 1);
+    EXPECT_EQ(score.InForce().valueSets[1].first, "realistic parts");
+    EXPECT_EQ(score.InForce().valueSets[1].second.answered, 2);
+    EXPECT_EQ(score.InForce().valueSets[1].second.right, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -104,6 +104,10 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
         "  Marking",
         "    Within 0.001 (V, A, Ω, W) [x]",
         "    Within 1 % of each value [ ]",
+        "  Exercise values",
+        "    As designed [x]",
+        "    Realistic parts [ ]",
+        "    From a file… [ ]",
         "Study",
         "  Solution",
         "  Compare models",
@@ -121,7 +125,8 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsAndCheckMarks) {
 
 TEST_F(MainWindowTest, ClickedItemsDoNotCheckThemselves) {
     for (QAction* item : {window.mSettingsModelIdeal, window.mSettingsModelPractical,
-                          window.mSettingsCircuits1, window.mSettingsCircuits4}) {
+                          window.mSettingsCircuits1, window.mSettingsCircuits4,
+                          window.mSettingsValuesDesigned, window.mSettingsValuesRealistic}) {
         const bool checked = item->isChecked();
         // Without its handler, which sets the mark as the settings menu says.
         QObject::disconnect(item, &QAction::triggered, &window, nullptr);

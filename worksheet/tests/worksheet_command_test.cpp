@@ -13,10 +13,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <vector>
 
+#include "circuits/range_file.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/table_rows.h"
@@ -150,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"StrayArgument",
                      {QStringLiteral("extra.pdf")},
                      QStringLiteral("Unexpected argument \"extra.pdf\".")},
+        BadArguments{"MissingValuesFile",
+                     {QStringLiteral("--values"), QStringLiteral("no/such/ranges.toml")},
+                     QStringLiteral("The value ranges of \"no/such/ranges.toml\" cannot be used: "
+                                    "the file cannot be read.")},
         BadArguments{"NoWorksheet",
                      {QStringLiteral("--count"), QStringLiteral("5")},
                      QStringLiteral("The option --worksheet is missing."),
@@ -208,6 +215,84 @@ INSTANTIATE_TEST_SUITE_P(
                                     "--worksheet does not open."),
                      true}),
     test_support::RowName());
+
+// A teacher's range files, beside the sheets' folder so a refusal still leaves that one empty.
+class WorksheetValues : public WorksheetCommand {
+  protected:
+    QString writeRanges(const QString& name, const QByteArray& content) {
+        const QString path = rangesDir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        return path;
+    }
+
+    ProgramRun runWith(const QString& values, const QString& target) {
+        return RunProgram({QStringLiteral("--worksheet"), target, QStringLiteral("--count"),
+                           QStringLiteral("8"), QStringLiteral("--seed"), QStringLiteral("777"),
+                           QStringLiteral("--key"), QStringLiteral("--values"), values});
+    }
+
+    QTemporaryDir rangesDir;
+};
+
+const QByteArray kBench =
+    "[[range]]\ncircuit = 4\nquantity = \"VL\"\nvalues = [5.1, 6.2]\n"
+    "[[range]]\ncircuit = 1\nquantity = \"VS\"\nfrom = 3\nto = 12\nstep = 1\n";
+
+TEST_F(WorksheetValues, EachChoiceDrawsItsSetAndTheHeaderNamesIt) {
+    const QString bench = writeRanges(QStringLiteral("bench.toml"), kBench);
+    circuits::WorksheetSettings settings = SheetSettings(8, 2, 777, true);
+    struct Choice {
+        QString argument;
+        circuits::RangeSet set;
+        QString header;
+    };
+    const circuits::RangeFileReading read = circuits::LoadRangeFile(bench.toStdString());
+    ASSERT_TRUE(read.set) << read.error;
+    const std::vector<Choice> choices = {
+        {QStringLiteral("designed"), circuits::DesignedRanges(),
+         QStringLiteral("Circuits 1, 2, 3, 4, 5; practical model; seed 777")},
+        {QStringLiteral("realistic"), circuits::RealisticRanges(),
+         QStringLiteral("Circuits 1, 2, 3, 4, 5; practical model; seed 777; realistic parts")},
+        {bench, *read.set,
+         QStringLiteral("Circuits 1, 2, 3, 4, 5; practical model; seed 777; values bench.toml "
+                        "(%1)")
+             .arg(QString::fromStdString(circuits::Fingerprint(kBench.toStdString())))},
+    };
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Choice& choice = choices[i];
+        SCOPED_TRACE(choice.argument.toStdString());
+        const QString target = files.path(QStringLiteral("sheet-%1.pdf").arg(i));
+        const ProgramRun run = runWith(choice.argument, target);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList pages = PdfPages(target);
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_TRUE(pages.first().contains(choice.header)) << pages.first().toStdString();
+        // The designed ranges go unnamed, as on every sheet before.
+        EXPECT_EQ(pages.first().contains(QStringLiteral("seed 777;")), i != 0);
+        settings.values = choice.set;
+        EXPECT_EQ(pages, PdfPages(files.write(
+                             settings, QStringLiteral("library-") + QFileInfo(target).fileName())));
+        // The same seed and the same set give the same sheet.
+        const QString again = files.path(QStringLiteral("again-") + QFileInfo(target).fileName());
+        ASSERT_EQ(runWith(choice.argument, again).exitCode, 0);
+        EXPECT_EQ(PdfPages(again), pages);
+    }
+}
+
+TEST_F(WorksheetValues, BadFileExitsTwoWithItsLineAndReason) {
+    const QString bad =
+        writeRanges(QStringLiteral("bad.toml"),
+                    "[[range]]\ncircuit = 4\nquantity = \"VL\"\nfrom = 3.3\nto = 12\nstep = 0\n");
+    const ProgramRun run = runWith(bad, sheet);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err.split(u'\n').first(),
+              QStringLiteral("quorvane: The value ranges of \"%1\" cannot be used: line 1: the "
+                             "step must be greater than 0.")
+                  .arg(bad));
+    EXPECT_TRUE(files.files().isEmpty());
+}
 
 TEST_F(WorksheetCommand, UnwritablePlaceExitsOneWithTheReason) {
     const QString target = files.path(QStringLiteral("no such folder/sheet.pdf"));

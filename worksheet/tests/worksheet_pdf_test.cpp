@@ -15,7 +15,6 @@
 #include "circuits/random_draw.h"
 #include "circuits/result_sheet.h"
 #include "circuits/solver.h"
-#include "circuits/text_window.h"
 #include "shell/error_report.h"
 #include "tests/support/qstring_printer.h"
 #include "worksheet/circuit_pictures.h"
@@ -57,18 +56,19 @@ std::vector<ExpectedExercise> Expected(const WorksheetSettings& settings) {
     circuits::RandomDraw draw(settings.seed);
     std::vector<ExpectedExercise> expected;
     for (int number = 1; number <= settings.count; ++number) {
-        circuits::TextWindow window;
+        const circuits::DrawnExercise drawn = circuits::DrawExercise(
+            settings.circuits, settings.model, settings.values, std::ref(draw));
         circuits::TCircuitValues values;
         std::string diode = "Si";
         int circuit = 0;
-        circuits::GenerateExercise(settings.circuits, settings.model, circuit, diode, values,
-                                   window, std::ref(draw));
+        circuits::StoreExercise(drawn, settings.model, circuit, diode, values);
         ExpectedExercise exercise;
         exercise.heading = QStringLiteral("Exercise %1: ").arg(number) +
                            FromUtf8(std::string(circuits::aCircuitTitles[circuit])) + u'.';
-        for (const auto& entry : circuits::GivenSheet(circuit, settings.model)) {
-            exercise.given << Line(GivenCaption(circuit, entry.quantity), entry,
-                                   window.Text(entry.box));
+        const auto sheet = circuits::GivenSheet(circuit, settings.model);
+        for (std::size_t i = 0; i < sheet.size(); ++i) {
+            exercise.given << Line(GivenCaption(circuit, sheet[i].quantity), sheet[i],
+                                   drawn.given.at(i).text);
         }
         circuits::CalcCircuit(circuit, settings.model, diode, values);
         for (const auto& entry : circuits::ResultSheet(circuit)) {
