@@ -41,6 +41,7 @@
 // the model as it opens.
 
 #include <QMainWindow>
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,9 +123,12 @@ class TfDiodes : public QMainWindow {
     // run's score.
     std::optional<SolvedProblem> solvedProblem;
     circuits::RunScore runScore;
-    // Created at the first "Compare models" from the comparison module; a child window of this
+    // Created at the first "Compare models" from the comparison plugin; a child window of this
     // one.
     CompareWindow* fCompare = nullptr;
+    // The plugin's file, loaded at the first "Compare models".
+    static QString DefaultCompareModuleFile();
+    QString compareModuleFile = DefaultCompareModuleFile();
     // The ticks and crosses beside the answer boxes after "Answer"; built at the first answer.
     AnswerMarks* answerMarks = nullptr;
 
