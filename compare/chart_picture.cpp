@@ -3,9 +3,11 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include "shell/whole_files.h"
 
 namespace {
 
@@ -13,8 +15,10 @@ bool IsSvgName(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
 }
 
+using quorvane::FileWrite;
+
 // The scene of the view, drawn as vector graphics.
-bool WriteSvg(QChartView* view, QSaveFile& file) {
+FileWrite WriteSvg(QChartView* view, QIODevice& file) {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(view->size());
@@ -22,33 +26,29 @@ bool WriteSvg(QChartView* view, QSaveFile& file) {
     generator.setTitle(QStringLiteral("Compare models"));
     QPainter painter;
     if (!painter.begin(&generator)) {
-        return false;
+        return {FileWrite::Outcome::Failed, QStringLiteral("The SVG writer could not start"), {}};
     }
     view->scene()->render(&painter, QRectF(QPointF(0, 0), view->size()), view->sceneRect());
-    return painter.end();
+    if (!painter.end()) {
+        return {FileWrite::Outcome::Failed, QStringLiteral("The SVG writer could not finish"), {}};
+    }
+    return {FileWrite::Outcome::Written, {}, {}};
 }
 
-bool WritePng(QChartView* view, QSaveFile& file) {
-    return view->grab().toImage().save(&file, "PNG");
+// The image writer's own reason when it fails ("Unsupported image format", ...).
+FileWrite WritePng(QChartView* view, QIODevice& file) {
+    QImageWriter writer(&file, "png");
+    if (!writer.write(view->grab().toImage())) {
+        return {FileWrite::Outcome::Failed, writer.errorString(), {}};
+    }
+    return {FileWrite::Outcome::Written, {}, {}};
 }
 
 }  // namespace
 
 QString WriteChartPicture(QChartView* view, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const bool written = IsSvgName(fileName) ? WriteSvg(view, file) : WritePng(view, file);
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("The picture could not be encoded");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    const FileWrite written = quorvane::WriteFile(fileName, [&](QIODevice& file) {
+        return IsSvgName(fileName) ? WriteSvg(view, file) : WritePng(view, file);
+    });
+    return written.outcome == FileWrite::Outcome::Written ? QString() : written.reason;
 }

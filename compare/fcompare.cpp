@@ -101,6 +101,8 @@ void TfCompare::ShowComparison(const circuits::ComparisonTable& table,
     FillComparisonTable(tbCompare, table);
     laNote->setText(FromUtf8(table.note));
     DrawComparisonChart(chCompare->chart(), *markerLabels, chart);
+    // Only what the window shows can be saved: with nothing to compare the chart is blank.
+    btSavePicture->setEnabled(!chart.series.empty());
 }
 
 bool TfCompare::SavePicture(const QString& fileName) {

@@ -8,7 +8,7 @@
 //
 // The main window creates it through the comparison module at the first "Compare models", so the
 // program starts without it, and afterwards only shows, refills and hides it. "Save picture…"
-// writes the chart as PNG or SVG.
+// writes the chart as PNG or SVG; it is disabled while there is nothing to compare.
 
 #include <QString>
 #include <QWidget>

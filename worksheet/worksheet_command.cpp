@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
@@ -26,23 +28,63 @@ constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kBadArgument = 2;
 
-// The long names of the options that make a command-line run.
-constexpr std::array<std::string_view, 11> kCommandOptions = {
-    "--worksheet", "--count", "--circuits", "--model",   "--seed", "--key",
-    "--solutions", "--help",  "--help-all", "--version", "-h"};
+// Qt's own options for the window, as QGuiApplication and QApplication take them (also with two
+// dashes), and whether a value follows. Only these start the window; any other argument is for
+// the command line, which writes the sheet or refuses.
+struct WindowOption {
+    std::string_view name;
+    bool value;
+};
+constexpr std::array<WindowOption, 17> kWindowOptions = {{
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-qwindowicon", true},
+    {"-qwindowtitle", true},
+    {"-session", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-display", true},
+    {"-geometry", true},
+    {"-reverse", false},
+    {"-widgetcount", false},
+    {"-style=", false},
+    {"-stylesheet=", false},
+    {"-qmljsdebugger=", false},
+}};
 
-bool IsCommandOption(std::string_view argument) {
-    if (argument == "-v" || argument == "-?") {
-        return true;
+// The option of the window an argument is, if any.
+const WindowOption* FindWindowOption(std::string_view argument) {
+    if (argument.starts_with("--")) {
+        argument.remove_prefix(1);
     }
-    for (std::string_view option : kCommandOptions) {
-        if (argument == option ||
-            (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
-             argument[option.size()] == '=')) {
-            return true;
+    for (const WindowOption& option : kWindowOptions) {
+        if (option.name.ends_with('=') ? argument.starts_with(option.name)
+                                       : argument == option.name) {
+            return &option;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// The arguments as the command line reads them. An argument that is not text in the system's
+// encoding (Latin-1 bytes on a UTF-8 system) would read as another name: it is refused instead.
+QStringList ReadArguments(int argc, char** argv, QString& refused) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString argument = QString::fromLocal8Bit(bytes);
+        if (i > 0 && refused.isEmpty() && argument.toLocal8Bit() != bytes) {
+            refused = QStringLiteral(
+                          "The argument \"%1\" is not valid in the system's encoding; a file "
+                          "would get another name.")
+                          .arg(argument);
+        }
+        arguments.append(argument);
+    }
+    return arguments;
 }
 
 struct Options {
@@ -68,6 +110,10 @@ struct Options {
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Add the answer key.")};
     QCommandLineOption solutions{QStringLiteral("solutions"),
                                  QStringLiteral("Add the worked solutions to the answer key.")};
+
+    std::vector<const QCommandLineOption*> all() const {
+        return {&worksheet, &count, &circuits, &model, &seed, &key, &solutions};
+    }
 };
 
 void SetUpParser(QCommandLineParser& parser, const Options& options) {
@@ -75,13 +121,39 @@ void SetUpParser(QCommandLineParser& parser, const Options& options) {
         QStringLiteral("Electronics: Simple diode circuits.\n"
                        "Without options the program opens its window; with --worksheet it writes "
                        "a worksheet as a PDF file and prints the seed it used."));
+    // "-platform" is one unknown option, not the letters p, l, a, t, f, o, r and m.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const QCommandLineOption* option :
-         {&options.worksheet, &options.count, &options.circuits, &options.model, &options.seed,
-          &options.key, &options.solutions}) {
+    for (const QCommandLineOption* option : options.all()) {
         parser.addOption(*option);
     }
+}
+
+// The window's options, which have no use here, and a value that is another option
+// ("--worksheet --key": a forgotten file name, not a file named "--key"); or an empty text.
+QString RefuseMisplacedArguments(const QStringList& arguments, const Options& options) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (FindWindowOption(argument.toStdString()) != nullptr) {
+            return QStringLiteral(
+                       "The option \"%1\" is for the window, which --worksheet does "
+                       "not open.")
+                .arg(argument);
+        }
+        for (const QCommandLineOption* option : options.all()) {
+            const QString name = QStringLiteral("--") + option->names().constFirst();
+            const QString next = arguments.value(i + 1);
+            if (!option->valueName().isEmpty() && argument == name && next.startsWith(u'-') &&
+                next.size() > 1) {
+                return QStringLiteral(
+                           "The value of %1 is missing: \"%2\" looks like an option "
+                           "(write %1=%2 if it is meant).")
+                    .arg(name, next);
+            }
+        }
+    }
+    return {};
 }
 
 // A bad argument: the reason on one line, then the usage, all on standard error.
@@ -138,8 +210,16 @@ int WriteSheet(const circuits::WorksheetSettings& settings, const QString& fileN
             return RefuseToWrite(
                 QStringLiteral("Cannot write \"%1\": %2").arg(fileName, written.reason));
         }
-        QTextStream(stdout) << QString::fromStdString(circuits::SeedText(sheet.settings.seed))
-                            << '\n';
+        // The seed of a fresh draw is known only from here: a script that cannot read it must not
+        // take the run for a success.
+        const std::string seed = circuits::SeedText(sheet.settings.seed) + '\n';
+        if (std::fwrite(seed.data(), 1, seed.size(), stdout) != seed.size() ||
+            std::fflush(stdout) != 0) {
+            return RefuseToWrite(
+                QStringLiteral(
+                    "The sheet \"%1\" was written, but its seed could not be printed: %2")
+                    .arg(fileName, qt_error_string(errno)));
+        }
         return kWritten;
     } catch (const std::exception& failure) {
         return RefuseToWrite(QString::fromStdString(failure.what()));
@@ -156,7 +236,11 @@ void KeepOnlySevereMessages(QtMsgType type, const QMessageLogContext&, const QSt
 
 bool IsWorksheetCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (IsCommandOption(argv[i])) {
+        const WindowOption* option = FindWindowOption(argv[i]);
+        if (option == nullptr) {
+            return true;
+        }
+        if (option->value && ++i == argc) {
             return true;
         }
     }
@@ -164,19 +248,30 @@ bool IsWorksheetCommand(int argc, char** argv) {
 }
 
 int RunWorksheetCommand(int argc, char** argv) {
-    // Fonts and pictures need a GUI application, but no screen: no window is ever shown.
+    // Fonts and pictures need a GUI application, but no screen: no window is ever shown. Qt sees
+    // none of the arguments, so neither they (-platform xcb) nor the environment can make it
+    // look for a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error is for the program's own reasons; Qt's remarks about the environment (no
     // runtime folder on a server) would only bury them in a teacher's script log.
     qInstallMessageHandler(KeepOnlySevereMessages);
-    QGuiApplication application(argc, argv);
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     QCoreApplication::setApplicationVersion(ProgramVersion());
 
     Options options;
     QCommandLineParser parser;
     SetUpParser(parser, options);
-    if (!parser.parse(QCoreApplication::arguments())) {
+    QString refused;
+    const QStringList arguments = ReadArguments(argc, argv, refused);
+    if (refused.isEmpty()) {
+        refused = RefuseMisplacedArguments(arguments, options);
+    }
+    if (!refused.isEmpty()) {
+        return RefuseArguments(parser, refused);
+    }
+    if (!parser.parse(arguments)) {
         return RefuseArguments(parser, parser.errorText());
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
@@ -201,6 +296,15 @@ int RunWorksheetCommand(int argc, char** argv) {
         return RefuseArguments(parser, reason);
     }
     return WriteSheet(settings, fileName);
+}
+
+int RefuseWindowArguments(const QStringList& arguments) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    Options options;
+    QCommandLineParser parser;
+    SetUpParser(parser, options);
+    return RefuseArguments(parser,
+                           QStringLiteral("Unexpected argument \"%1\".").arg(arguments.value(1)));
 }
 
 }  // namespace quorvane

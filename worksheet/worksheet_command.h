@@ -5,12 +5,22 @@
 // No window is shown and no display is needed. Standard output gets the seed used and nothing
 // else; exit status 0 when the file was written, 1 when it could not be, 2 for a bad argument.
 
+#include <QStringList>
+
 namespace quorvane {
 
-// Whether the arguments are for the command line (a worksheet option, help or version) rather
-// than for the window; without them the program starts its window as always.
+// Whether the arguments are for the command line rather than for the window: only Qt's own
+// options for the window (-style fusion, -platform xcb) or none start the window; anything else
+// is for the command line, which writes the sheet or refuses the arguments (exit status 2, the
+// reason and the usage), so that a misspelt option never starts the window unasked.
 bool IsWorksheetCommand(int argc, char** argv);
 
+// Never shows a window and never needs a display, whatever -platform or QT_QPA_PLATFORM say: Qt
+// sees none of the arguments, and the window's own options are refused.
 int RunWorksheetCommand(int argc, char** argv);
+
+// For the window's arguments that its application left (an X11 option on another platform):
+// refuses them as the command line refuses a stray argument and returns the exit status.
+int RefuseWindowArguments(const QStringList& arguments);
 
 }  // namespace quorvane

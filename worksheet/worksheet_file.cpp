@@ -3,7 +3,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "worksheet/circuit_pictures.h"
 
@@ -22,30 +21,26 @@ void SetUpWriter(QPdfWriter& writer, const circuits::Worksheet& sheet) {
 
 }  // namespace
 
+FileContents WorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
+                          const WorksheetProgress& progress) {
+    return [&sheet, &pictures, progress](QIODevice& device) -> FileWrite {
+        QPdfWriter writer(&device);
+        SetUpWriter(writer, sheet);
+        switch (WorksheetPainter(writer, sheet, pictures).paint(progress)) {
+            case WorksheetPainter::Result::Painted:
+                return {FileWrite::Outcome::Written, {}, {}};
+            case WorksheetPainter::Result::Stopped:
+                return {FileWrite::Outcome::Cancelled, {}, {}};
+            case WorksheetPainter::Result::Failed:
+                break;
+        }
+        return {FileWrite::Outcome::Failed, QStringLiteral("The sheet could not be drawn"), {}};
+    };
+}
+
 WorksheetWrite WriteWorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
                                  const QString& fileName, const WorksheetProgress& progress) {
-    using Outcome = WorksheetWrite::Outcome;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {Outcome::Failed, file.errorString()};
-    }
-    WorksheetPainter::Result painted = WorksheetPainter::Result::Failed;
-    {
-        QPdfWriter writer(&file);
-        SetUpWriter(writer, sheet);
-        painted = WorksheetPainter(writer, sheet, pictures).paint(progress);
-    }
-    if (painted != WorksheetPainter::Result::Painted) {
-        file.cancelWriting();
-        if (painted == WorksheetPainter::Result::Stopped) {
-            return {Outcome::Cancelled, {}};
-        }
-        return {Outcome::Failed, file.errorString()};
-    }
-    if (!file.commit()) {
-        return {Outcome::Failed, file.errorString()};
-    }
-    return {Outcome::Written, {}};
+    return WriteFile(fileName, WorksheetPdf(sheet, pictures, progress));
 }
 
 }  // namespace quorvane

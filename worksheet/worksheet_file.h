@@ -5,17 +5,18 @@
 #include <QString>
 
 #include "circuits/worksheet.h"
+#include "shell/whole_files.h"
 #include "worksheet/worksheet_painter.h"
 
 namespace quorvane {
 
 class CircuitPictures;
 
-struct WorksheetWrite {
-    enum class Outcome { Written, Cancelled, Failed };
-    Outcome outcome = Outcome::Failed;
-    QString reason;  // why it failed, as the system says it
-};
+using WorksheetWrite = FileWrite;
+
+// The sheet as the contents of a PDF file, for one file or a group of files written together.
+FileContents WorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
+                          const WorksheetProgress& progress = {});
 
 WorksheetWrite WriteWorksheetPdf(const circuits::Worksheet& sheet, const CircuitPictures& pictures,
                                  const QString& fileName, const WorksheetProgress& progress = {});

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
@@ -28,8 +29,10 @@
 #include "circuits/model_comparison.h"
 #include "circuits/tests/compared_problems.h"
 #include "compare/fcompare.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/modal_expectation.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/small_file_system.h"
 
 namespace {
 
@@ -332,7 +335,88 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, RefusedPicture,
     testing::Values(RefusalCase{"MissingFolder", "missing/chart.png", "No such file"},
                     RefusalCase{"FileWhereAFolderShouldBe", "plain/chart.svg", "directory"},
-                    RefusalCase{"FolderWhereThePictureShouldBe", "taken.png", ""}),
+                    RefusalCase{"FolderWhereThePictureShouldBe", "taken.png",
+                                "It is a directory, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The picture is of what the window shows: with nothing to compare there is none to save.
+TEST_F(CompareWindowTest, SavePictureOnlyWhileAComparisonIsShown) {
+    EXPECT_TRUE(window.btSavePicture->isEnabled()) << "as built, before the first comparison";
+    showComparison(Problem(1, 2, "Si", 10, 1000));
+    EXPECT_TRUE(window.btSavePicture->isEnabled());
+    for (int circuit : {0, 5}) {
+        SCOPED_TRACE(circuit);
+        window.ShowComparison(circuits::NothingToCompare(circuit), circuits::ComparisonChart{});
+        EXPECT_FALSE(window.btSavePicture->isEnabled());
+        ClickExpectingNoBox(window.btSavePicture);
+    }
+    showComparison(ZenerProblem(20, 40, 10, 1, 0.5));
+    EXPECT_TRUE(window.btSavePicture->isEnabled());
+}
+
+struct SweptPicture {
+    const char* name;
+    const char* file;
+};
+
+std::ostream& operator<<(std::ostream& out, const SweptPicture& c) {
+    return out << c.name;
+}
+
+class PictureOnAFullDisk : public CompareWindowTest,
+                           public testing::WithParamInterface<SweptPicture> {
+  protected:
+    bool isWhole(const QString& fileName) {
+        if (QString::fromLatin1(GetParam().file).endsWith(QStringLiteral(".svg"))) {
+            return IsWellFormedSvg(fileName);
+        }
+        QImage image;
+        return image.load(fileName, "PNG") && image.size() == window.chCompare->grab().size();
+    }
+};
+
+// Free space swept from none to a little more than the picture needs: at every step the picture
+// is whole, or the message gives the system's reason and the picture there before is unchanged.
+TEST_P(PictureOnAFullDisk, IsWholeOrLeavesTheOldOne) {
+    SmallFileSystem disk(1024 * 1024);
+    if (!disk.unavailable().isEmpty()) {
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    }
+    const QString name = QString::fromLatin1(GetParam().file);
+    const QString target = disk.path(name);
+    showComparison(Problem(3, 3, "Ge", 12, 470, 0, 0, 1.5));
+    ASSERT_TRUE(window.SavePicture(target));
+    const QByteArray old = FileBytes(target);
+    showComparison(Problem(1, 2, "Si", 10, 1000));
+    int written = 0;
+    int refused = 0;
+    for (qint64 free = 0; free <= 512 * 1024 && written == 0; free += 4096) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(disk.leaveFree(free));
+        ExpectModal box(QStringLiteral("Save picture"), PressButton(QMessageBox::Ok));
+        const bool saved = window.SavePicture(target);
+        EXPECT_EQ(box.ran(), !saved);
+        if (saved) {
+            ++written;
+            EXPECT_TRUE(isWhole(target));
+            EXPECT_NE(FileBytes(target), old);
+        } else {
+            ++refused;
+            EXPECT_EQ(box.text, QStringLiteral("The picture could not be saved to \"%1\": No space "
+                                               "left on device.")
+                                    .arg(target));
+            EXPECT_EQ(FileBytes(target), old);
+        }
+        EXPECT_EQ(disk.files(), QStringList{name});
+    }
+    ASSERT_EQ(written, 1) << "the picture was never written";
+    EXPECT_GE(refused, static_cast<int>(QFileInfo(target).size() / 4096))
+        << "a step with less space than the picture needs was taken for a success";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureOnAFullDisk,
+                         testing::Values(SweptPicture{"Png", "chart.png"},
+                                         SweptPicture{"Svg", "chart.svg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -37,10 +38,17 @@ class StudyMenuTest : public MainWindowTest {
         pressAction();
     }
 
-    // The open window shows no result, only why there is nothing to compare.
+    QWidget* savePicture() {
+        return fCompare()->findChild<QPushButton*>(QStringLiteral("btSavePicture"));
+    }
+
+    // The open window shows no result, only why there is nothing to compare, and has no picture
+    // to save.
     void expectNothingShown(int circuit) {
         ASSERT_NE(fCompare(), nullptr);
         EXPECT_TRUE(fCompare()->isVisible());
+        ASSERT_NE(savePicture(), nullptr);
+        EXPECT_FALSE(savePicture()->isEnabled());
         EXPECT_EQ(fCompare()->findChild<QTableWidget*>(QStringLiteral("tbCompare"))->rowCount(), 0);
         EXPECT_EQ(fCompare()->findChild<QLabel*>(QStringLiteral("laNote"))->text().toStdString(),
                   circuits::NothingToCompare(circuit).note);
@@ -50,6 +58,8 @@ class StudyMenuTest : public MainWindowTest {
     void expectShows(const circuits::ComparedProblem& problem) {
         ASSERT_NE(fCompare(), nullptr);
         EXPECT_TRUE(fCompare()->isVisible());
+        ASSERT_NE(savePicture(), nullptr);
+        EXPECT_TRUE(savePicture()->isEnabled());
         const auto table = circuits::CompareModelsInTable(problem);
         auto* tb = fCompare()->findChild<QTableWidget*>(QStringLiteral("tbCompare"));
         ASSERT_EQ(tb->rowCount(), static_cast<int>(table.cells.size()));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -11,6 +12,7 @@
 #include "diodes/tests/main_window_fixture.h"
 #include "diodes/tests/menu_clicks.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/small_file_system.h"
 #include "worksheet/fworksheet.h"
 #include "worksheet/tests/pdf_text.h"
 #include "worksheet/tests/sheet_files.h"
@@ -198,6 +200,57 @@ TEST_F(WorksheetDialogTest, CancelledWriteLeavesTheOldFileAndTheDialogOpen) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "last year's sheet");
     EXPECT_EQ(files.files(), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+// Free space swept from none until the sheet fits: at every step the dialog either saves a whole
+// sheet and closes, or says why in the system's words, stays open and leaves the old sheet as it
+// was, byte for byte.
+TEST_F(WorksheetDialogTest, FullDiskKeepsTheOldSheetAndTheDialogOpen) {
+    SmallFileSystem disk(1024 * 1024);
+    if (!disk.unavailable().isEmpty()) {
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    }
+    fileName = disk.path(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral(QUORVANE_PROGRAM),
+                          {QStringLiteral("--worksheet"), fileName, QStringLiteral("--count"),
+                           QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("2")}),
+        0);
+    const QByteArray old = FileBytes(fileName);
+    int written = 0;
+    int refused = 0;
+    for (qint64 free = 0; free <= 512 * 1024 && written == 0; free += 4096) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(disk.leaveFree(free));
+        openDialog([&] {
+            typeSettings(1, 2, QStringLiteral("1"), true);
+            const BoxSeen box =
+                ClickAnsweringBox(*dialog, save(), QStringLiteral("Worksheet not saved"),
+                                  PressButton(QMessageBox::Ok));
+            if (!box.ran) {
+                ++written;
+                EXPECT_FALSE(dialog->isVisible());
+                return;
+            }
+            ++refused;
+            EXPECT_EQ(box.text, QStringLiteral("The worksheet could not be written to \"%1\": No "
+                                               "space left on device.")
+                                    .arg(fileName));
+            EXPECT_TRUE(dialog->isVisible());
+            QTest::mouseClick(cancel(), Qt::LeftButton);
+        });
+        if (written == 0) {
+            EXPECT_EQ(FileBytes(fileName), old);
+        }
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("sheet.pdf")});
+    }
+    ASSERT_EQ(written, 1) << "the sheet was never written";
+    EXPECT_TRUE(IsReadablePdf(fileName));
+    const QStringList pages = PdfPages(fileName);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("practical model; seed 1")));
+    EXPECT_GE(refused, static_cast<int>(QFileInfo(fileName).size() / 4096))
+        << "a step with less space than the sheet needs was taken for a success";
 }
 
 }  // namespace diodes_test
