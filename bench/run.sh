@@ -5,5 +5,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-"$root/tools/build.sh" "$root/build/release"
+"$root/tools/build.sh" "$root/build/release" -DBUILD_TESTING=ON -DQUORVANE_BENCHMARK=ON
 exec "$root/bench/measure.sh" "$root/build/release" "$@"

@@ -1,10 +1,12 @@
 // "Study" > "Compare models": the problem whose results are on screen under all three diode models
-// in the comparison window. The window and Qt Charts live in a module that is loaded at the first
-// use, so that the program starts without either.
+// in the comparison window. The window and Qt Charts live in a Qt plugin that is loaded at the
+// first use, so that the program starts without either.
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QDir>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QWidget>
 
 #include "circuits/arithmetic.h"
@@ -14,30 +16,34 @@
 #include "compare/compare_module.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
+#include "shell/message_box.h"
 
 namespace {
 
-// Installed, the module is in lib/quorvane beside the program's bin folder. Only a program of the
-// build tree takes the module of that tree: an installed program must never load code from a
-// folder of the machine it was built on, which on the user's machine may be anybody's.
-QString CompareModulePath() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (programFolder.startsWith(QStringLiteral(QUORVANE_BUILD_TREE "/"))) {
-        return QStringLiteral(QUORVANE_BUILD_MODULE_DIR "/") + kCompareModuleFile;
+// The window from the plugin, or nullptr with the reason why there is none. A file that is no
+// plugin, or a plugin of another interface (a stale build, a foreign library), is refused from
+// its metadata alone, before it is loaded, so none of its code runs. Every symbol is resolved as
+// it is loaded: a plugin that misses one is refused then, not ended on at its first call. The
+// library stays loaded to the end of the program: the window's code is in it.
+CompareWindow* LoadCompareWindow(const QString& file, QWidget* parent, QString& reason) {
+    QPluginLoader loader(file);
+    loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
+    if (!iid.isEmpty() && iid != QStringLiteral(QUORVANE_COMPARE_WINDOW_FACTORY_IID)) {
+        reason = QStringLiteral("It is a plugin of the interface \"%1\", not \"%2\".")
+                     .arg(iid, QStringLiteral(QUORVANE_COMPARE_WINDOW_FACTORY_IID));
+        return nullptr;
     }
-    return programFolder + QStringLiteral("/../lib/quorvane/") + kCompareModuleFile;
-}
-
-// The library stays loaded to the end of the program: the window's code is in it.
-CompareWindow* CreateCompareWindow(QWidget* parent) {
-    const QString path = CompareModulePath();
-    QLibrary library(path);
-    auto create =
-        reinterpret_cast<CreateCompareWindowFunction>(library.resolve(kCreateCompareWindow));
-    if (create == nullptr) {
-        throw quorvane::FileOpenError(path);
+    if (iid.isEmpty() || !loader.load()) {
+        reason = loader.errorString();
+        return nullptr;
     }
-    return create(parent);
+    auto* factory = qobject_cast<CompareWindowFactory*>(loader.instance());
+    if (factory == nullptr) {
+        reason = loader.errorString();
+        return nullptr;
+    }
+    return factory->CreateCompareWindow(parent);
 }
 
 bool Comparable(const std::optional<circuits::SolvedProblem>& problem) {
@@ -46,6 +52,14 @@ bool Comparable(const std::optional<circuits::SolvedProblem>& problem) {
 
 }  // namespace
 
+// Installed, the plugin lies in its install folder relative to the program's bin folder; the
+// build tree keeps the same layout for the programs of diodes/.
+QString TfDiodes::DefaultCompareModuleFile() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" QUORVANE_PLUGIN_DIR_FROM_PROGRAM "/") +
+                           kCompareModuleFile);
+}
+
 void TfDiodes::mStudyCompareClick() {
     quorvane::RunGuarded(this, [this] {
         // The item is disabled then.
@@ -53,7 +67,21 @@ void TfDiodes::mStudyCompareClick() {
             return;
         }
         if (fCompare == nullptr) {
-            fCompare = CreateCompareWindow(this);
+            QString reason;
+            fCompare = LoadCompareWindow(compareModuleFile, this, reason);
+            if (fCompare == nullptr) {
+                // Only the comparison is missing: the item stays, and a plugin put right is
+                // loaded at the next choice.
+                quorvane::ShowMessageBox(
+                    this, {.title = QStringLiteral("Compare models"),
+                           .text = QStringLiteral("The model comparison cannot be shown: its "
+                                                  "plugin \"%1\" could not be loaded.\n\n%2"
+                                                  "\n\nEverything else works as before.")
+                                       .arg(QDir::toNativeSeparators(compareModuleFile), reason),
+                           .icon = QMessageBox::Warning,
+                           .objectName = QStringLiteral("msgComparePlugin")});
+                return;
+            }
         }
         showComparison();
         // Not modal. An open window comes to the front.

@@ -16,8 +16,8 @@
 // SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws
 // the circuit and writes the given boxes) and SetupCircuit in the exercise layout. The settings
 // items only change iModel or aExercises and call ShowDescription; the help items have the help
-// window fHelp show a text file. The main window owns the dialog and the help window, created with
-// it and hidden.
+// window fHelp show a text file. The main window owns the dialog, the help window, the solution
+// window and the worksheet dialog, created with it and hidden.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
@@ -36,15 +36,17 @@
 // it. The Study menu's Solution item is enabled exactly while there is a solvedProblem; it, or a
 // click on the evaluation picture, has the solution window fSolution render the core's worked
 // solution, and an open fSolution follows each change. "Compare models" is enabled while there is a
-// solvedProblem of circuits 1 to 4: mStudyCompareClick loads the comparison module and creates
+// solvedProblem of circuits 1 to 4: mStudyCompareClick loads the comparison plugin and creates
 // the comparison window fCompare at its first use, and has it draw the core's comparison of the
-// problem; an open fCompare follows each change too and closes when there is nothing to compare.
+// problem; an open fCompare follows each change too, and while there is nothing to compare it
+// stays open and says only why.
 // Its Worksheet item opens the worksheet dialog fWorksheet, which takes the exercise circuits and
 // the model as it opens. "Practise these values" (mStudyPractiseClick) turns the givens typed in
 // calculation mode into an exercise of the student's own; updatePractise, run on every change of
 // a box, of the layout and of the model, enables it while CanPractise says they would make one.
 
 #include <QMainWindow>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <span>
@@ -152,9 +154,12 @@ class TfDiodes : public QMainWindow {
     circuits::MarkingRule markingRule = circuits::MarkingRule::Designed;
     // The model the exercise on screen was drawn under.
     int exerciseModel = 0;
-    // Created at the first "Compare models" from the comparison module; a child window of this
+    // Created at the first "Compare models" from the comparison plugin; a child window of this
     // one.
     CompareWindow* fCompare = nullptr;
+    // The plugin's file, loaded at the first "Compare models".
+    static QString DefaultCompareModuleFile();
+    QString compareModuleFile = DefaultCompareModuleFile();
     // The ticks and crosses beside the answer boxes after "Answer"; built at the first answer.
     AnswerMarks* answerMarks = nullptr;
 

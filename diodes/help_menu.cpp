@@ -5,6 +5,7 @@
 #include "help/fhelp.h"
 #include "shell/error_report.h"
 #include "shell/message_box.h"
+#include "shell/program_version.h"
 
 void TfDiodes::mHelpElectronicsClick() {
     quorvane::RunGuarded(this, [this] { fHelp.ShowFile(QStringLiteral("help1.txt")); });
@@ -21,7 +22,8 @@ void TfDiodes::mHelpAboutClick() {
                    .text = QStringLiteral("Electronics: Simple diode circuits.\r\n"
                                           "Circuit values calculator and exercise generator.\r\n"
                                           "\r\n"
-                                          "Version 1.0 (December 2019 – May 2020)"),
+                                          "Version %1 (December 2019 – May 2020)")
+                               .arg(quorvane::ProgramVersion()),
                    .icon = QMessageBox::Information});
     });
 }

@@ -43,7 +43,8 @@ class PictureClick : public QObject {
 
 }  // namespace
 
-// The marks are built at the first answer, so that start-up does not pay for them.
+// A click on the evaluation picture opens the solution. The marks are not built here but at the
+// first answer (showAnswerFeedback), so that start-up does not pay for them.
 void TfDiodes::createStudyAids() {
     new PictureClick(imEval, [this] { imEvalClick(); });
     watchPractise();

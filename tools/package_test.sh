@@ -57,18 +57,33 @@ package=${packages[0]}
 [[ $(dpkg-deb -f "$package" Package) == quorvane ]] || fail "package name"
 [[ $(dpkg-deb -f "$package" Version) == 1.0 ]] || fail "package version"
 [[ $(dpkg-deb -f "$package" Depends) == *libqt6widgets6* ]] || fail "no dependency on Qt 6 Widgets"
-# The comparison window, in its module, draws with Qt Charts and saves its picture as SVG with
+# The comparison window, in its plugin, draws with Qt Charts and saves its picture as SVG with
 # Qt SVG.
 [[ $(dpkg-deb -f "$package" Depends) == *libqt6charts6* ]] || fail "no dependency on Qt 6 Charts"
 [[ $(dpkg-deb -f "$package" Depends) == *libqt6svg6* ]] || fail "no dependency on Qt 6 SVG"
 
 dpkg-deb -x "$package" "$root"
 [[ -x $root/usr/bin/quorvane ]] || fail "no program in usr/bin"
-# The program loads the comparison module from lib/quorvane beside its bin folder; what the module
-# needs must be on the system.
-module=$root/usr/lib/quorvane/libquorvane_compare.so
-[[ -f $module ]] || fail "no comparison module in usr/lib/quorvane"
-! ldd "$module" | grep -q 'not found' || fail "the comparison module misses a library"
+# The program loads the comparison plugin from its folder under usr/lib; the libraries it needs
+# must be on the system (the shell's functions it takes from the program).
+plugin=$(find "$root/usr/lib" -name libquorvane_compare.so)
+[[ -n $plugin && $plugin != *$'\n'* ]] || fail "not one comparison plugin under usr/lib: $plugin"
+! ldd "$plugin" | grep -q 'not found' || fail "the comparison plugin misses a library"
+# The same version everywhere: the package's, the program's and the software centre's newest
+# release.
+[[ $(env -u DISPLAY "$root/usr/bin/quorvane" --version) == "quorvane 1.0" ]] ||
+    fail "quorvane --version does not give the package's version"
+# The manual page, and every option of the program's help in it.
+manual=$root/usr/share/man/man1/quorvane.1.gz
+[[ -f $manual ]] || fail "no manual page in usr/share/man/man1"
+zcat "$manual" >"$scratch/quorvane.1"
+grep -qF '"quorvane 1.0"' "$scratch/quorvane.1" || fail "the manual page names another version"
+options=$(env -u DISPLAY "$root/usr/bin/quorvane" --help | grep -oE -- '--[a-z-]+' | sort -u)
+[[ -n $options ]] || fail "the program's help lists no options"
+for option in $options; do
+    grep -qF -- "${option//-/\\-}" "$scratch/quorvane.1" || fail "the manual page lacks $option"
+done
+[[ -f $root/usr/share/doc/quorvane/copyright ]] || fail "no copyright in usr/share/doc/quorvane"
 for file in d1.jpg d2.jpg d3.jpg d4.jpg correct.png false.png help1.txt help2.txt; do
     [[ -f $root/usr/share/quorvane/$file ]] || fail "no $file in usr/share/quorvane"
 done
@@ -79,6 +94,9 @@ done
 
 launcher=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+newest_release=$(grep -m1 -oP '<release version="\K[^"]+' "$metainfo")
+[[ $newest_release == "$(dpkg-deb -f "$package" Version)" ]] ||
+    fail "the metainfo's newest release is $newest_release, not the package's version"
 quietly desktop-file-validate "$launcher"
 quietly appstreamcli validate --no-net "$metainfo"
 # The tree check also sees that the metainfo's launchable names the launcher beside it.

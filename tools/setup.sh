@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, only what is missing, and generates the
-# German locale that the GUI tests also run under. poppler-utils reads the worksheets back.
+# Installs what is missing on Debian 12, and generates the German locale that the GUI tests also
+# run under.
+#   tools/setup.sh        what the build, the tests, the benchmarks, the package test and the
+#                         fuzzing need (tools/test.sh, bench/run.sh)
+#   tools/setup.sh run    only what building and running the program needs (tools/run.sh)
 set -euo pipefail
 
-packages=(
+if (($# > 1)) || [[ $# == 1 && $1 != run ]]; then
+    echo "usage: tools/setup.sh [run]" >&2
+    exit 2
+fi
+
+run_packages=(
     cmake ninja-build g++ pkg-config
-    libbenchmark-dev hyperfine time
-    libgtest-dev libgmock-dev
     qt6-base-dev
     # The comparison chart and its SVG picture; Qt Charts' CMake files need Qt OpenGL's, which
     # Debian ships apart and qt6-charts-dev does not pull in.
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+    fonts-dejavu-core
+)
+# poppler-utils reads the worksheets back; Xvfb and the X utilities run the program on a virtual
+# X server; the desktop and AppStream tools and dpkg's check the package.
+test_packages=(
+    libgtest-dev libgmock-dev
+    libbenchmark-dev hyperfine time
     clang-14 libclang-rt-14-dev
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file x11-utils
-    locales fonts-dejavu-core
+    locales
     poppler-utils
     # The teacher's files of value ranges are TOML, read by the core.
     libtomlplusplus-dev
 )
+packages=("${run_packages[@]}")
+if [[ ${1:-} != run ]]; then
+    packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -38,6 +55,10 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ ${1:-} == run ]]; then
+    exit 0
 fi
 
 # A decimal comma with the C library's own locale data too, so that a stray use of the C locale in

@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== Release build"
-"$root/tools/build.sh" "$root/build/release"
+"$root/tools/build.sh" "$root/build/release" -DBUILD_TESTING=ON -DQUORVANE_BENCHMARK=ON
 ctest --test-dir "$root/build/release" --output-on-failure --timeout 300 -j "$jobs" -LE bench
 
 echo "== Debian package: built, unpacked into a scratch root, started from its launcher"

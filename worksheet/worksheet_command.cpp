@@ -17,6 +17,7 @@
 #include "circuits/range_file.h"
 #include "circuits/worksheet_arguments.h"
 #include "shell/error_report.h"
+#include "shell/program_version.h"
 #include "shell/regional_settings.h"
 #include "worksheet/circuit_pictures.h"
 #include "worksheet/worked_solutions.h"
@@ -307,13 +308,13 @@ QString ReadSettings(const QCommandLineParser& parser, const Options& options,
 }
 
 // The pictures of the working directory, as the window reads them; a script run elsewhere finds
-// those the package installed beside the program (bin/../share/quorvane).
+// those the package installed beside the program (its data folder relative to bin/).
 QString PictureFolder() {
     if (QFileInfo::exists(QStringLiteral("d1.jpg"))) {
         return {};
     }
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/quorvane"));
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral(QUORVANE_DATA_DIR_FROM_PROGRAM));
     return QFileInfo::exists(QDir(installed).filePath(QStringLiteral("d1.jpg"))) ? installed
                                                                                  : QString();
 }
@@ -413,7 +414,7 @@ int RunWorksheetCommand(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
 
     Options options;
     QCommandLineParser parser;

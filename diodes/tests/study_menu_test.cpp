@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 
-#include <QFile>
 #include "circuits/model_comparison.h"
 #include "circuits/tests/compared_problems.h"
+#include "diodes/tests/loaded_libraries.h"
 #include "diodes/tests/main_window_fixture.h"
 #include "diodes/tests/menu_clicks.h"
 
@@ -83,12 +83,6 @@ TEST_F(StudyMenuTest, CompareModelsFollowsSolutionInTheStudyMenu) {
     }
     EXPECT_EQ(items, (QStringList{"mStudySolution", "mStudyCompare", "mStudyWorksheet",
                                   "mStudyPractise"}));
-}
-
-// Whether the process has loaded a shared library whose file name holds the text.
-bool Loaded(const QByteArray& name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 // Nothing of the window exists before it is first wanted, and neither it nor Qt Charts is even
