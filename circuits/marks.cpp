@@ -82,6 +82,18 @@ std::string_view MarkingRuleCaption(MarkingRule rule) {
     return rule == MarkingRule::Designed ? "Within 0.001 (V, A, Ω, W)" : "Within 1 % of each value";
 }
 
+std::string MarkingRuleStatement(MarkingRule rule) {
+    if (rule == MarkingRule::Designed) {
+        return "An answer is right when it differs from the true value by less than " +
+               ValueToText(kAnswerTolerance) +
+               " in V, A, Ω or W (by less than 1 mA for a current typed in mA).";
+    }
+    return "An answer is right when it is within " + ValueToText(kRelativeShare * 100) +
+           " % of the true value, or within " + ValueToText(kHalfShownUnit) +
+           " in the unit of its line, whichever is larger; a value worked out correctly from your "
+           "own earlier answer counts as right.";
+}
+
 std::vector<TypedAnswer> ReadAnswerBoxes(int circuit, const WindowAccess& window) {
     std::vector<TypedAnswer> answers;
     for (const SheetEntry& entry : ResultSheet(circuit)) {

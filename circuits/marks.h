@@ -32,6 +32,9 @@ std::size_t RuleIndex(MarkingRule rule);
 // solution window names the rule.
 std::string_view MarkingRuleCaption(MarkingRule rule);
 
+// The rule in a sentence, as a worksheet's instructions state it to the class.
+std::string MarkingRuleStatement(MarkingRule rule);
+
 // One answer box as "Answer" read it: its text as the user left it and the number it reads as,
 // in the box's unit (an empty box reads as 0).
 struct TypedAnswer {

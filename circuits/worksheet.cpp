@@ -123,12 +123,6 @@ std::vector<WorksheetStudent> NumberedStudents(int count) {
     return students;
 }
 
-std::string DesignedMarkingRule() {
-    return "An answer is right when it differs from the true value by less than " +
-           ValueToText(kAnswerTolerance) +
-           " in V, A, Ω or W (by less than 1 mA for a current typed in mA).";
-}
-
 std::vector<std::string> WorksheetInstructions(const WorksheetSettings& settings) {
     const auto volts = [&settings](std::string_view diode) {
         return ValueToText(ForwardVoltage(settings.model, diode)) + " V";
@@ -150,7 +144,7 @@ std::vector<std::string> WorksheetInstructions(const WorksheetSettings& settings
             "Write each answer in the unit beside its line (V, mA, A, Ω, W) with three decimals, "
             "as in " +
                 ResultToText(4.3) + ".",
-            settings.markingRule.empty() ? DesignedMarkingRule() : settings.markingRule};
+            MarkingRuleStatement(settings.markingRule)};
 }
 
 std::string SeedText(std::uint64_t seed) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/marks.h"
 #include "circuits/value_ranges.h"
 
 namespace circuits {
@@ -38,8 +39,8 @@ struct WorksheetSettings {
     bool keySeparate = false;   // the key in a file of its own, which brings the key too
     bool workingSpace = false;  // half a page for each exercise
     PaperSize paper = PaperSize::A4;
-    // The rule the answers are marked by, as the instructions state it; empty: the answer check's.
-    std::string markingRule;
+    // The rule the answers are marked by, as the instructions state it.
+    MarkingRule markingRule = MarkingRule::Designed;
     // One sheet each, in order; none: one sheet of variant 1 without a student's name.
     std::vector<WorksheetStudent> students;
     RangeSet values = DesignedRanges();  // the ranges the exercises are drawn from

@@ -123,11 +123,11 @@ void TfDiodes::rememberCalculation() {
     setSolvedProblem(circuits::SolvedProblem{iCircuit, iModel, sDiode, values, std::nullopt});
 }
 
-// The worksheet dialog opens with the exercise circuits, the model and the exercise values of the
-// settings menu.
+// The worksheet dialog opens with the exercise circuits, the model, the exercise values and the
+// marking rule of the settings menu.
 void TfDiodes::mStudyWorksheetClick() {
     quorvane::RunGuarded(this, [this] {
-        fWorksheet.takeSettings(aExercises, iModel, valueRanges);
+        fWorksheet.takeSettings(aExercises, iModel, valueRanges, markingRule);
         fWorksheet.exec();
     });
 }

@@ -42,8 +42,9 @@ QString KeyFileName(const QString& sheetFileName) {
 }  // namespace
 
 void TfWorksheet::takeSettings(const circuits::ExerciseCircuits& circuits, int model,
-                               const circuits::RangeSet& values) {
+                               const circuits::RangeSet& values, circuits::MarkingRule rule) {
     ensureControls();
+    markingRule = rule;
     for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
         cbWorksheetCircuit[static_cast<std::size_t>(circuit)]->setChecked(
             circuits[static_cast<std::size_t>(circuit)]);
@@ -121,6 +122,7 @@ bool TfWorksheet::readSettings(circuits::WorksheetSettings& settings) {
     }
     settings.key = cbWorksheetKey->isChecked();
     settings.solutions = cbWorksheetSolutions->isChecked();
+    settings.markingRule = markingRule;
     settings.keySeparate = cbWorksheetKeySeparate->isChecked();
     settings.workingSpace = cbWorksheetWorkingSpace->isChecked();
     settings.paper = cobWorksheetPaper->currentIndex() == 1 ? circuits::PaperSize::Letter

@@ -32,10 +32,12 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
 
   public:
     explicit TfWorksheet(QWidget* parent = nullptr);
-    // The circuits, the model and the exercise values the dialog opens with: those of the main
-    // window's settings.
+    // The circuits, the model, the exercise values and the marking rule the dialog opens with:
+    // those of the main window's settings. The rule is not a choice of the dialog: the sheet's
+    // instructions state the rule the program marks by.
     void takeSettings(const circuits::ExerciseCircuits& circuits, int model,
-                      const circuits::RangeSet& values = circuits::DesignedRanges());
+                      const circuits::RangeSet& values = circuits::DesignedRanges(),
+                      circuits::MarkingRule rule = circuits::MarkingRule::Designed);
 
     // Asks where to save; an empty name means the user changed their mind. The platform's file
     // dialog unless a test hands in a name.
@@ -81,6 +83,7 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     // when a file is refused.
     circuits::RangeSet fileValues;
     int valuesIndex = 0;
+    circuits::MarkingRule markingRule = circuits::MarkingRule::Designed;
     // The designed window and its controls (fworksheet_design.cpp).
     void buildControls() override;
     void createWindow();

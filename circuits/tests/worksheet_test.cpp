@@ -292,9 +292,11 @@ TEST_P(WorksheetInstructionsTest, ModelUnitsDecimalsAndTheMarkingRule) {
               "An answer is right when it differs from the true value by less than 0.001 in V, A, "
               "Ω or W (by less than 1 mA for a current typed in mA).");
     // Another rule in force is stated in its place.
-    settings.markingRule = "Each answer is right within 1 % of the true value.";
+    settings.markingRule = circuits::MarkingRule::Relative;
     EXPECT_EQ(circuits::WorksheetInstructions(settings).at(2),
-              "Each answer is right within 1 % of the true value.");
+              "An answer is right when it is within 1 % of the true value, or within 0.0005 in "
+              "the unit of its line, whichever is larger; a value worked out correctly from your "
+              "own earlier answer counts as right.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -132,6 +132,21 @@ TEST_F(WorksheetDialogTest, SavesTheSameSheetAsTheCommandLine) {
     EXPECT_EQ(fromDialog, PdfPages(command));
 }
 
+// The sheet's instructions state the rule the program marks by when the sheet is saved.
+TEST_F(WorksheetDialogTest, InstructionsStateTheMarkingRuleInForce) {
+    const auto instructions = [this] {
+        openDialog([this] { ClickExpectingNoBox(save()); });
+        const QStringList pages = PdfPages(fileName);
+        return pages.isEmpty() ? QString() : pages.first().simplified();
+    };
+    EXPECT_TRUE(instructions().contains(QStringLiteral("by less than 0.001 in V, A, Ω or W")));
+    EXPECT_TRUE(ClickMenuItem(window.menuBar(), window.mSettingsMarkingRelative));
+    const QString relative = instructions();
+    EXPECT_TRUE(relative.contains(QStringLiteral("within 1 % of the true value, or within 0.0005")))
+        << relative.toStdString();
+    EXPECT_FALSE(relative.contains(QStringLiteral("by less than 0.001")));
+}
+
 TEST_F(WorksheetDialogTest, RefusesASheetWithoutACircuitAndStaysOpen) {
     openDialog([this] {
         setCircuits({false, false, false, false, false});
