@@ -1,9 +1,10 @@
 #pragma once
 // Everything the program knows about one circuit, in one place: its title, description and
 // picture, whether the diode models apply, its given quantities with their captions and checks,
-// its results with their boxes and the order they are compared in, and each result's formula
-// under each model as terms. The engines (solver, validation, result sheet, captions) are the
-// same for every circuit and only read definitions; the circuits themselves are in definitions/.
+// its results with their boxes and the order they are compared in, each result's formula under
+// each model as terms, and what the model comparison shows of it. The engines (solver,
+// validation, result sheet, captions, model comparison) are the same for every circuit and only
+// read definitions; the circuits themselves are in definitions/.
 
 #include <cstddef>
 #include <optional>
