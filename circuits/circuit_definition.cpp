@@ -52,6 +52,15 @@ Step Intermediate(std::string_view name, Term term) {
     return {name, nullptr, std::move(term)};
 }
 
+DiodeSource DiodeSource::Given(const Quantity& voltage, const Quantity& resistance) {
+    return {Intermediate(voltage.name, voltage.AsTerm()),
+            Intermediate(resistance.name, resistance.AsTerm())};
+}
+
+bool DiodeSource::IsEquivalent() const {
+    return voltage.term.kind() != Term::Kind::Quantity;
+}
+
 Check Check::Read(const Quantity& quantity) {
     return Read(quantity.sheet.box, quantity.sheet.field);
 }

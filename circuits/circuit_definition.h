@@ -1,11 +1,13 @@
 #pragma once
 // Everything the program knows about one circuit, in one place: its title, description and
 // picture, whether the diode models apply, its given quantities with their captions and checks,
-// its results with their boxes and the order they are compared in, and each result's formula
-// under each model as terms. The engines (solver, validation, result sheet, captions) are the
-// same for every circuit and only read definitions; the circuits themselves are in definitions/.
+// its results with their boxes and the order they are compared in, each result's formula under
+// each model as terms, and what the model comparison shows of it. The engines (solver,
+// validation, result sheet, captions, model comparison) are the same for every circuit and only
+// read definitions; the circuits themselves are in definitions/.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +75,28 @@ struct Check {
     Check UnderCompleteModelOnly() const;
 };
 
+// What the model comparison (Study > Compare models) shows of a circuit: its table, its note and
+// its chart.
+enum class ModelComparison {
+    None,             // nothing to compare; the definition says why
+    ForwardDiode,     // the models side by side; their forward characteristics on the load line
+    ReverseDiode,     // the same on the reverse side, where only the complete model conducts
+    ZenerRegulation,  // the values at both ends of the source range, and the currents over it
+};
+
+// The source a diode sees as one voltage behind one resistance, each a step that names it: the
+// load line I = (voltage − V) / resistance. Given values, or the equivalent of a network
+// (Thevenin's VTh and RTh), computed from them.
+struct DiodeSource {
+    Step voltage;
+    Step resistance;
+
+    // The source of given quantities: "VS" behind "R".
+    static DiodeSource Given(const Quantity& voltage, const Quantity& resistance);
+    // Whether it is an equivalent computed from the given values.
+    bool IsEquivalent() const;
+};
+
 struct CircuitDefinition {
     std::string_view title;
     std::string_view description;
@@ -89,6 +113,19 @@ struct CircuitDefinition {
     // models do not apply.
     std::vector<Step> simpleModelSteps;
     std::vector<Step> completeModelSteps;
+
+    // The model comparison.
+    ModelComparison comparison = ModelComparison::None;
+    // Why there is nothing to compare, as the comparison's note says it; empty: the note of no
+    // results on screen.
+    std::string_view nothingToCompare;
+    // Diode comparisons: the complete model's own value where none is on screen (what an
+    // exercise draws at the middle of its range), and the source the diode sees.
+    double (*typicalCompleteModelValue)() = nullptr;
+    std::optional<DiodeSource> diodeSees;
+    // Where the complete model's steps only approximate (two passes), the exact solution,
+    // compared beside them; empty where they are exact.
+    std::vector<Step> exactCompleteModelSteps;
 
     // The sheets the display, the check, the solution and the worksheet read, made from the
     // quantities by Defined().

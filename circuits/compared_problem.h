@@ -1,11 +1,12 @@
 #pragma once
 // What the model comparison reads of a solved problem (the last successful calculation or
-// answered exercise): the complete model's value and the results under each of the three models
-// for the same given values.
+// answered exercise) and of its circuit's definition: whether there is a comparison, the complete
+// model's value and the results under each of the three models for the same given values.
 
 #include <array>
 #include <string>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/circuit_problem.h"
 #include "circuits/solved_problem.h"
 
@@ -16,22 +17,44 @@ inline constexpr std::array<int, 3> kModels = {kModelIdeal, kModelPractical, kMo
 // "Ideal", "Practical", "Complete": the model's name as a caption begins.
 std::string ModelCaption(int model);
 
-// Circuits 1 to 3 compare the models; circuit 4 shows its regulation. Circuit 5 has nothing of
-// either: its diode blocks at a fixed breakdown voltage whatever the model.
+// Whether the definition declares a comparison (the diode circuits compare the models, the zener
+// circuit shows its regulation); a circuit number without a definition has none.
+bool HasModelComparison(const CircuitDefinition& circuit);
 bool HasModelComparison(int circuit);
+// Whether the comparison sets the three diode models side by side.
+bool ComparesDiodeModels(const CircuitDefinition& circuit);
 
-// The complete model's own value: RDyn in ohms for circuits 1 and 2, IRev in µA for circuit 3.
-// The one on screen when the complete model is in force; otherwise the value an exercise draws
-// at the middle of its range (TypicalDynamicResistance, TypicalReverseCurrent).
+// The definition of the problem's circuit; std::logic_error for a number without one.
+const CircuitDefinition& ComparedCircuit(const SolvedProblem& problem);
+
+// The given value only the complete model has (RDyn, IRev), or nullptr.
+const Quantity* CompleteModelQuantity(const CircuitDefinition& circuit);
+// The results of a diode comparison that the diode gives: its voltage VD and its current ID.
+const Quantity& DiodeVoltageResult(const CircuitDefinition& circuit);
+const Quantity& DiodeCurrentResult(const CircuitDefinition& circuit);
+
+// The complete model's own value (RDyn in ohms, IRev in µA: the given value the definition
+// gives only under the complete model). The one on screen when the complete model is in force;
+// otherwise the definition's typical value, what an exercise draws at the middle of its range.
+// 0 for a circuit without one.
 struct CompleteValue {
     double value = 0;
     bool typical = false;
 };
+CompleteValue CompleteModelValue(const CircuitDefinition& circuit, const SolvedProblem& problem);
 CompleteValue CompleteModelValue(const SolvedProblem& problem);
 // "RDyn = 8.2 Ω" or "IRev = 1.5 µA".
-std::string CompleteValueText(const SolvedProblem& problem);
+std::string CompleteValueText(const CircuitDefinition& circuit, const SolvedProblem& problem);
 
 // The given values with the complete model's value, solved under the model.
-TCircuitValues SolveUnder(const SolvedProblem& problem, int model);
+TCircuitValues SolveUnder(const CircuitDefinition& circuit, const SolvedProblem& problem,
+                          int model);
+// The same solved exactly under the complete model, where the definition has an exact solution
+// beside its steps (HasExactCompleteModel).
+bool HasExactCompleteModel(const CircuitDefinition& circuit);
+TCircuitValues SolveExactly(const CircuitDefinition& circuit, const SolvedProblem& problem);
+
+// The value of the voltage or the resistance the diode sees (a step of `diodeSees`).
+double SourceValue(const Step& source, const SolvedProblem& problem);
 
 }  // namespace circuits

@@ -8,7 +8,6 @@
 #include "circuits/result_sheet.h"
 #include "circuits/solver.h"
 #include "circuits/subscript.h"
-#include "circuits/thevenin.h"
 
 namespace circuits {
 
@@ -89,8 +88,8 @@ void AddOffPoints(const SolvedProblem& problem, int model, const std::string& na
          model, false, formula, MarkerKind::FormulaPoint});
 }
 
-// Points that coincide (the ideal and the practical one of circuit 3, two models off) share one
-// label.
+// Points that coincide (the ideal and the practical one of a blocking diode, two models off)
+// share one label.
 void MergeCoincidentLabels(std::vector<ChartMarker>& markers) {
     for (std::size_t i = 0; i < markers.size(); ++i) {
         for (std::size_t j = i + 1; j < markers.size(); ++j) {
@@ -109,11 +108,12 @@ void MergeCoincidentLabels(std::vector<ChartMarker>& markers) {
 }
 
 // The load line I = (VS − V) / R meets the voltage axis at (VS, 0) and the current axis at
-// (0, VS / R); `source` and `resistance` name them ("VTh", "RTh" in circuit 2).
-void AddIntercepts(const LoadLine& line, double scale, const std::string& source,
-                   const std::string& resistance, std::vector<ChartMarker>& markers) {
+// (0, VS / R), each named after the source the diode sees ("VTh", "RTh" behind an equivalent).
+void AddIntercepts(const LoadLine& line, double scale, const DiodeSource& seen,
+                   std::vector<ChartMarker>& markers) {
+    const std::string source(seen.voltage.name);
     const std::string atVoltage = "(" + source + ", 0)";
-    const std::string atCurrent = "(0, " + source + " / " + resistance + ")";
+    const std::string atCurrent = "(0, " + source + " / " + std::string(seen.resistance.name) + ")";
     markers.push_back({"Load line meets the voltage axis", atVoltage, 0, false,
                        ChartPoint{line.VS, 0}, MarkerKind::Intercept});
     markers.push_back({"Load line meets the current axis", atCurrent, 0, false,
@@ -133,41 +133,43 @@ void FitAxes(ComparisonChart& chart, std::string xTitle, std::string yTitle, boo
     chart.y = FitAxis(std::move(yTitle), Coordinates(chart.markers, &ChartPoint::y), true);
 }
 
-const SheetEntry& DiodeCurrentEntry(int circuit) {
-    return ResultSheet(circuit)[2];
+LoadLine LoadLineOf(const DiodeSource& seen, const SolvedProblem& problem) {
+    return {SourceValue(seen.voltage, problem), SourceValue(seen.resistance, problem)};
 }
 
-// Circuits 1 and 2: the forward side.
-ComparisonChart ForwardChart(const SolvedProblem& problem, ChartRange range) {
-    const SheetEntry& current = DiodeCurrentEntry(problem.circuit);
-    const TCircuitValues& given = problem.values;
-    const double RDyn = CompleteModelValue(problem).value;
-    LoadLine line{given.rVS, given.rR1};
-    std::string lineName = "Load line I = (VS − V) / R";
+// "Load line I = (VS − V) / R", or "Thevenin load line …" behind an equivalent.
+std::string LoadLineName(const DiodeSource& seen) {
+    return std::string(seen.IsEquivalent() ? "Thevenin load line" : "Load line") + " I = (" +
+           std::string(seen.voltage.name) + " − V) / " + std::string(seen.resistance.name);
+}
+
+// A forward-biased diode.
+ComparisonChart ForwardChart(const CircuitDefinition& circuit, const SolvedProblem& problem,
+                             ChartRange range) {
+    const SheetEntry& current = DiodeCurrentResult(circuit).sheet;
+    const RecordField VD = DiodeVoltageResult(circuit).sheet.field;
+    const double RDyn = CompleteModelValue(circuit, problem).value;
+    const DiodeSource& seen = circuit.diodeSees.value();
+    const LoadLine line = LoadLineOf(seen, problem);
     ComparisonChart chart;
     chart.title = "Diode characteristics and the circuit's load line";
-    if (problem.circuit == 2) {
-        // The source and both resistors as the diode sees them.
-        const auto thevenin = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2, 0, 0);
-        line = {thevenin.VTh, thevenin.RTh};
-        lineName = "Thevenin load line I = (VTh − V) / RTh";
-        chart.title +=
-            ", VTh = " + ResultToText(line.VS) + " V, RTh = " + ResultToText(line.R) + " Ω";
+    if (seen.IsEquivalent()) {
+        // The source and the network as the diode sees them.
+        chart.title += ", " + std::string(seen.voltage.name) + " = " + ResultToText(line.VS) +
+                       " V, " + std::string(seen.resistance.name) + " = " + ResultToText(line.R) +
+                       " Ω";
     }
     for (int model : kModels) {
-        ChartPoint at;
         std::string name = ModelCaption(model);
-        if (problem.circuit == 2 && model == kModelComplete) {
-            // The program's two-pass values do not lie on the characteristic; the exact
-            // solution is where the two lines meet.
-            const auto exact = SolveCircuit2Exact(given.rVS, given.rR1, given.rR2,
-                                                  ForwardVoltage(model, problem.diode), RDyn);
-            at = {exact.VD, InBoxUnit(current, exact.ID)};
+        // Where the complete model's steps only approximate, their values do not lie on the
+        // characteristic; the exact solution is where the two lines meet.
+        const bool exact = model == kModelComplete && HasExactCompleteModel(circuit);
+        const TCircuitValues solved =
+            exact ? SolveExactly(circuit, problem) : SolveUnder(circuit, problem, model);
+        if (exact) {
             name += " (exact)";
-        } else {
-            const TCircuitValues solved = SolveUnder(problem, model);
-            at = {solved.rVD, InBoxUnit(current, solved.rID)};
         }
+        const ChartPoint at{solved.*VD, InBoxUnit(current, solved.*current.field)};
         if (at.y < 0) {
             AddOffPoints(problem, model, name, at, line.VS, current.unit, chart.markers);
         } else {
@@ -176,8 +178,7 @@ ComparisonChart ForwardChart(const SolvedProblem& problem, ChartRange range) {
     }
     MergeCoincidentLabels(chart.markers);
     if (range == ChartRange::WholeLoadLine) {
-        AddIntercepts(line, current.scale, problem.circuit == 2 ? "VTh" : "VS",
-                      problem.circuit == 2 ? "RTh" : "R", chart.markers);
+        AddIntercepts(line, current.scale, seen, chart.markers);
     }
     FitAxes(chart, "Diode voltage VD (V)", "Diode current ID (" + std::string(current.unit) + ")",
             true);
@@ -185,49 +186,53 @@ ComparisonChart ForwardChart(const SolvedProblem& problem, ChartRange range) {
     for (int model : kModels) {
         const double VF = ForwardVoltage(model, problem.diode);
         std::string name = ModelCaption(model) + " model (VF = " + ValueToText(VF) + " V";
-        name += model == kModelComplete ? ", " + CompleteValueText(problem) + ")" : ")";
+        name += model == kModelComplete ? ", " + CompleteValueText(circuit, problem) + ")" : ")";
         chart.series.push_back({name + InForce(problem, model), SeriesRole::Characteristic, model,
                                 model == problem.model,
                                 ForwardCharacteristic(VF, model == kModelComplete ? RDyn : 0,
                                                       current.scale, chart.x, chart.y)});
     }
-    chart.series.push_back({lineName, SeriesRole::LoadLine, 0, false,
+    chart.series.push_back({LoadLineName(seen), SeriesRole::LoadLine, 0, false,
                             LoadLinePoints(line, current.scale, chart.x, chart.y)});
     return chart;
 }
 
-// Circuit 3: the reverse side, with the diode voltage and current counted in the reverse
-// direction as the solver gives them.
-ComparisonChart ReverseChart(const SolvedProblem& problem, ChartRange range) {
+// A reverse-biased diode, with its voltage and current counted in the reverse direction as the
+// solver gives them.
+ComparisonChart ReverseChart(const CircuitDefinition& circuit, const SolvedProblem& problem,
+                             ChartRange range) {
+    const RecordField VD = DiodeVoltageResult(circuit).sheet.field;
+    const RecordField ID = DiodeCurrentResult(circuit).sheet.field;
+    const DiodeSource& seen = circuit.diodeSees.value();
     ComparisonChart chart;
     chart.title = "The reverse side: characteristics and the circuit's load line";
     for (int model : kModels) {
-        const TCircuitValues solved = SolveUnder(problem, model);
+        const TCircuitValues solved = SolveUnder(circuit, problem, model);
         chart.markers.push_back(
             OperatingPoint(problem, model, ModelCaption(model),
-                           {solved.rVD, Mul(solved.rID, kMicroAmperesPerAmpere)}, "µA"));
+                           {solved.*VD, Mul(solved.*ID, kMicroAmperesPerAmpere)}, "µA"));
     }
     MergeCoincidentLabels(chart.markers);
-    const LoadLine line{problem.values.rVS, problem.values.rR1};
+    const LoadLine line = LoadLineOf(seen, problem);
     const bool whole = range == ChartRange::WholeLoadLine;
     if (whole) {
-        AddIntercepts(line, kMicroAmperesPerAmpere, "VS", "R", chart.markers);
+        AddIntercepts(line, kMicroAmperesPerAmpere, seen, chart.markers);
     }
     FitAxes(chart, "Reverse voltage VD (V)", "Reverse current ID (µA)", whole);
 
     for (int model : kModels) {
         const bool complete = model == kModelComplete;
-        const double I = complete ? CompleteModelValue(problem).value : 0;
+        const double I = complete ? CompleteModelValue(circuit, problem).value : 0;
         const std::string name =
-            ModelCaption(model) +
-            (complete ? " model (" + CompleteValueText(problem) + ")" : " model (no current)");
+            ModelCaption(model) + (complete ? " model (" + CompleteValueText(circuit, problem) + ")"
+                                            : " model (no current)");
         chart.series.push_back({name + InForce(problem, model),
                                 SeriesRole::Characteristic,
                                 model,
                                 model == problem.model,
                                 {{chart.x.min, I}, {chart.x.max, I}}});
     }
-    chart.series.push_back({"Load line I = (VS − V) / R", SeriesRole::LoadLine, 0, false,
+    chart.series.push_back({LoadLineName(seen), SeriesRole::LoadLine, 0, false,
                             LoadLinePoints(line, kMicroAmperesPerAmpere, chart.x, chart.y)});
     return chart;
 }
@@ -250,9 +255,9 @@ std::vector<ChartPoint> LampVoltage(const TCircuitValues& v, double lost, const 
     return points;
 }
 
-// Circuit 4: every current is a straight line in VS, so its two ends make the line.
-ComparisonChart ZenerChart(const SolvedProblem& problem) {
-    const TCircuitValues v = SolveUnder(problem, problem.model);
+// The zener regulator: every current is a straight line in VS, so its two ends make the line.
+ComparisonChart ZenerChart(const CircuitDefinition& circuit, const SolvedProblem& problem) {
+    const TCircuitValues v = SolveUnder(circuit, problem, problem.model);
     const std::string VS1 = WithSubscript("VS1", '1');
     const std::string VS2 = WithSubscript("VS2", '2');
     ComparisonChart chart;
@@ -301,15 +306,23 @@ ComparisonChart ZenerChart(const SolvedProblem& problem) {
 
 }  // namespace
 
-ComparisonChart ChartModels(const SolvedProblem& problem, ChartRange range) {
-    switch (problem.circuit) {
-        case 3:
-            return ReverseChart(problem, range);
-        case 4:
-            return ZenerChart(problem);
-        default:
-            return ForwardChart(problem, range);
+ComparisonChart ChartModels(const CircuitDefinition& circuit, const SolvedProblem& problem,
+                            ChartRange range) {
+    switch (circuit.comparison) {
+        case ModelComparison::None:
+            return {};
+        case ModelComparison::ForwardDiode:
+            return ForwardChart(circuit, problem, range);
+        case ModelComparison::ReverseDiode:
+            return ReverseChart(circuit, problem, range);
+        case ModelComparison::ZenerRegulation:
+            break;
     }
+    return ZenerChart(circuit, problem);
+}
+
+ComparisonChart ChartModels(const SolvedProblem& problem, ChartRange range) {
+    return ChartModels(ComparedCircuit(problem), problem, range);
 }
 
 bool HasLoadLine(const ComparisonChart& chart) {

@@ -1,11 +1,12 @@
 #pragma once
-// The data of the comparison chart. Circuits 1 to 3: the I–V characteristic of each diode model
-// (ideal, practical with VF, complete with VF and RDyn, or the reverse current in circuit 3), the
-// circuit's load line (I = (VS − V) / R; the Thevenin line in circuit 2) and each model's
-// operating point, where its characteristic meets the load line. Circuit 4: the total, zener and
-// lamp currents over the source range from VS1 to VS2 for the designed R, and the zener power at
-// VS2. Voltages are in volts; currents in the unit of the current axis (mA for circuits 1 and 2,
-// µA for the reverse current of circuit 3, A for circuit 4).
+// The data of the comparison chart, as the circuit's definition declares it. A diode circuit:
+// the I–V characteristic of each diode model (ideal, practical with VF, complete with VF and
+// RDyn, or the reverse current of a blocking diode), the load line of the source the diode sees
+// (I = (VS − V) / R; the Thevenin line behind a network, circuit 2) and each model's operating
+// point, where its characteristic meets the load line. The zener regulator (circuit 4): the
+// total, zener and lamp currents over the source range from VS1 to VS2 for the designed R, and
+// the zener power at VS2. Voltages are in volts; currents in the unit of the current axis (the
+// diode current's box unit forward, µA for a reverse current, A for the zener circuit).
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct ChartPoint {
     double y = 0;
 };
 
-// Circuit 4 draws its lamp voltage against the right-hand axis, and the source voltage where
+// The zener chart draws its lamp voltage against the right-hand axis, and the source voltage where
 // regulation is lost as a vertical line.
 enum class SeriesRole { Characteristic, LoadLine, Current, LampVoltage, RegulationLost };
 
@@ -38,7 +39,7 @@ enum class MarkerKind {
     OffPoint,        // where a diode that is off really is: on the voltage axis, no current
     FormulaPoint,    // where the model's formula puts a diode that is off: not physical
     Intercept,       // an end of the whole load line: (VS, 0) or (0, VS / R)
-    ZenerPower,      // circuit 4's zener power at VS2
+    ZenerPower,      // the zener diode's power at VS2
 };
 
 struct ChartMarker {
@@ -56,7 +57,7 @@ struct ComparisonChart {
     ChartAxis y;
     std::vector<ChartSeries> series;
     std::vector<ChartMarker> markers;
-    ChartAxis lampAxis;  // circuit 4: the right-hand axis of the lamp voltage
+    ChartAxis lampAxis;  // the zener chart: the right-hand axis of the lamp voltage
     bool hasLampAxis = false;
 };
 
@@ -64,8 +65,11 @@ struct ComparisonChart {
 // between its intercepts on both axes.
 enum class ChartRange { AroundThePoints, WholeLoadLine };
 
-// Only for a circuit with HasModelComparison. Circuit 4 has no load line: both ranges give the
-// same chart.
+// An empty chart for a circuit without a comparison. The zener chart has no load line: both
+// ranges give the same chart.
+ComparisonChart ChartModels(const CircuitDefinition& circuit, const SolvedProblem& problem,
+                            ChartRange range = ChartRange::AroundThePoints);
+// The same for the problem's circuit by its number.
 ComparisonChart ChartModels(const SolvedProblem& problem,
                             ChartRange range = ChartRange::AroundThePoints);
 

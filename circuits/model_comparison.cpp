@@ -8,78 +8,67 @@
 #include "circuits/result_sheet.h"
 #include "circuits/solver.h"
 #include "circuits/subscript.h"
-#include "circuits/thevenin.h"
 
 namespace circuits {
 
 namespace {
 
+// The note of no results on screen.
+constexpr std::string_view kNoResults =
+    "Nothing to compare: the comparison shows the results on screen after a calculation, or in "
+    "an exercise after \"Answer\".";
+
 // What the complete model's value is and where it came from.
-std::string CompleteValueSource(const SolvedProblem& problem) {
-    return CompleteValueText(problem) +
-           (CompleteModelValue(problem).typical ? " (typical)" : " (given)");
+std::string CompleteValueSource(const CircuitDefinition& circuit, const SolvedProblem& problem) {
+    return CompleteValueText(circuit, problem) +
+           (CompleteModelValue(circuit, problem).typical ? " (typical)" : " (given)");
 }
 
-std::string ModelHeader(const SolvedProblem& problem, int model) {
+std::string ModelHeader(const CircuitDefinition& circuit, const SolvedProblem& problem, int model) {
     std::string header = ModelCaption(model);
     if (model == problem.model) {
         header += " (in force)";
     }
     // The reverse side knows no VF: the simple models just block.
-    std::string detail = problem.circuit == 3
+    std::string detail = circuit.comparison == ModelComparison::ReverseDiode
                              ? std::string(model == kModelComplete ? "" : "no reverse current")
                              : "VF = " + ValueToText(ForwardVoltage(model, problem.diode)) + " V";
     if (model == kModelComplete) {
-        detail += (detail.empty() ? "" : ", ") + CompleteValueSource(problem);
+        detail += (detail.empty() ? "" : ", ") + CompleteValueSource(circuit, problem);
     }
     return header + "\n" + detail;
 }
 
-// Circuit 2 names the resistor's quantities after R1, as its main window does.
-std::string RowHeader(int circuit, const SheetEntry& entry) {
-    std::string quantity(entry.quantity);
-    if (circuit == 2 && (quantity == "VR" || quantity == "IR")) {
-        quantity = WithSubscript(quantity + "1", '1');
-    }
-    return quantity + " (" + std::string(entry.unit) + ")";
-}
-
-TCircuitValues ExactCircuit2(const SolvedProblem& problem) {
-    const TCircuitValues& v = problem.values;
-    const auto exact =
-        SolveCircuit2Exact(v.rVS, v.rR1, v.rR2, ForwardVoltage(kModelComplete, problem.diode),
-                           CompleteModelValue(problem).value);
-    TCircuitValues values = v;
-    values.rVD = exact.VD;
-    values.rVR = exact.VR;
-    values.rID = exact.ID;
-    values.rIR = exact.IR;
-    return values;
+// The result's symbol as the window writes it (VR₁ where the resistor is R1) and its unit.
+std::string RowHeader(const Quantity& result) {
+    return WithSubscript(std::string(result.name), result.subscript) + " (" +
+           std::string(result.sheet.unit) + ")";
 }
 
 std::string Percent(double value) {
     return ResultToText(value) + " %";
 }
 
-// `source` is the voltage the diode sees: VS, or VTh in circuit 2.
+// `source` is the voltage the diode sees: VS, or an equivalent's VTh.
 std::string RuleOfThumb(std::string_view source) {
     const std::string VS(source);
     return "the ideal model is good enough when VF / " + VS + " is below " +
            ValueToText(kIdealModelRatio) + ", that is when " + VS + " is at least ten times VF";
 }
 
-// Circuits 1 and 2: the forward current under the ideal model against the practical one. The
-// rule of thumb compares VF with the source the diode sees: in circuit 2 that is VTh, not VS.
-std::string ForwardNote(const SolvedProblem& problem, const TCircuitValues& ideal,
-                        const TCircuitValues& practical) {
-    const TCircuitValues& v = problem.values;
-    const bool thevenin = problem.circuit == 2;
-    const double source = thevenin ? SolveCircuit2Exact(v.rVS, v.rR1, v.rR2, 0, 0).VTh : v.rVS;
-    const std::string_view sourceName = thevenin ? "VTh" : "VS";
+// A forward-biased diode: its current under the ideal model against the practical one. The
+// rule of thumb compares VF with the source the diode sees, which behind a network is the
+// equivalent's voltage, not VS.
+std::string ForwardNote(const CircuitDefinition& circuit, const SolvedProblem& problem,
+                        const TCircuitValues& ideal, const TCircuitValues& practical) {
+    const DiodeSource& seen = circuit.diodeSees.value();
+    const double source = SourceValue(seen.voltage, problem);
+    const std::string sourceName(seen.voltage.name);
+    const RecordField ID = DiodeCurrentResult(circuit).sheet.field;
     const double ratio = Div(ForwardVoltage(kModelPractical, problem.diode), source);
     std::string error;
-    if (Greater(practical.rID, 0)) {
-        const double percent = Mul(Div(Sub(ideal.rID, practical.rID), practical.rID), 100);
+    if (Greater(practical.*ID, 0)) {
+        const double percent = Mul(Div(Sub(ideal.*ID, practical.*ID), practical.*ID), 100);
         error = "Under the ideal model the diode current ID is " + Percent(std::fabs(percent)) +
                 (Less(percent, 0) ? " lower" : " higher") + " than under the practical model.";
     } else {
@@ -87,24 +76,27 @@ std::string ForwardNote(const SolvedProblem& problem, const TCircuitValues& idea
             "Under the practical model the diode current ID is not positive, so the ideal "
             "model's error cannot be given relative to it.";
     }
-    std::string here = "here VF / " + std::string(sourceName) + " = " + ResultToText(ratio);
-    if (thevenin) {
-        here += ", with VTh = " + ResultToText(source) + " V the source the diode sees";
+    std::string here = "here VF / " + sourceName + " = " + ResultToText(ratio);
+    if (seen.IsEquivalent()) {
+        here +=
+            ", with " + sourceName + " = " + ResultToText(source) + " V the source the diode sees";
     }
     return error + " Rule of thumb: " + RuleOfThumb(sourceName) + "; " + here + ".";
 }
 
-// Circuit 3: both simple models block completely; only the complete model's reverse current
-// makes a difference.
-std::string ReverseNote(const TCircuitValues& ideal, const TCircuitValues& complete) {
-    const double drop = Mul(Sub(ideal.rVD, complete.rVD), 1000);
+// A reverse-biased diode: both simple models block completely; only the complete model's
+// reverse current makes a difference.
+std::string ReverseNote(const CircuitDefinition& circuit, const TCircuitValues& ideal,
+                        const TCircuitValues& complete) {
+    const DiodeSource& seen = circuit.diodeSees.value();
+    const RecordField VD = DiodeVoltageResult(circuit).sheet.field;
+    const double drop = Mul(Sub(ideal.*VD, complete.*VD), 1000);
     return "The ideal model gives the same values as the practical model, an error of " +
            Percent(0) +
            ": a reverse-biased diode carries no current under either, so the rule of thumb (" +
-           RuleOfThumb("VS") +
-           ") does not apply. The complete model's reverse current "
-           "lowers VD by R × IRev = " +
-           ResultToText(drop) + " mV.";
+           RuleOfThumb(seen.voltage.name) + ") does not apply. The complete model's reverse " +
+           "current lowers VD by " + std::string(seen.resistance.name) + " × " +
+           std::string(CompleteModelQuantity(circuit)->name) + " = " + ResultToText(drop) + " mV.";
 }
 
 // A value as its box shows it, three decimals in the row's unit; one too small for that with the
@@ -123,33 +115,37 @@ std::string CellText(const SheetEntry& entry, const TCircuitValues& values) {
                     entry.unit == "mA" ? std::string_view("A") : entry.unit);
 }
 
-ComparisonTable DiodeTable(const SolvedProblem& problem) {
+// The results under each model, and the exact solution where the complete model's steps only
+// approximate it.
+ComparisonTable DiodeTable(const CircuitDefinition& circuit, const SolvedProblem& problem) {
     ComparisonTable table;
     std::vector<TCircuitValues> columns;
     for (int model : kModels) {
-        table.columnHeaders.push_back(ModelHeader(problem, model));
-        columns.push_back(SolveUnder(problem, model));
+        table.columnHeaders.push_back(ModelHeader(circuit, problem, model));
+        columns.push_back(SolveUnder(circuit, problem, model));
     }
     table.inForceColumn = problem.model - 1;
-    if (problem.circuit == 2) {
+    if (HasExactCompleteModel(circuit)) {
         table.columnHeaders.emplace_back("Complete, exact\n(Thevenin)");
-        columns.push_back(ExactCircuit2(problem));
+        columns.push_back(SolveExactly(circuit, problem));
     }
-    for (const SheetEntry& entry : ResultSheet(problem.circuit)) {
-        table.rowHeaders.push_back(RowHeader(problem.circuit, entry));
+    for (const Quantity& result : circuit.results) {
+        table.rowHeaders.push_back(RowHeader(result));
         std::vector<std::string>& row = table.cells.emplace_back();
         for (const TCircuitValues& values : columns) {
-            row.push_back(CellText(entry, values));
+            row.push_back(CellText(result.sheet, values));
         }
     }
-    table.note = problem.circuit == 3 ? ReverseNote(columns[0], columns[2])
-                                      : ForwardNote(problem, columns[0], columns[1]);
+    table.note = circuit.comparison == ModelComparison::ReverseDiode
+                     ? ReverseNote(circuit, columns[0], columns[2])
+                     : ForwardNote(circuit, problem, columns[0], columns[1]);
     return table;
 }
 
-// Circuit 4: the values at both ends of the source range, in the main window's units (V, A, W).
-ComparisonTable ZenerTable(const SolvedProblem& problem) {
-    const TCircuitValues v = SolveUnder(problem, problem.model);
+// The zener regulator: the values at both ends of the source range, in the main window's units
+// (V, A, W).
+ComparisonTable ZenerTable(const CircuitDefinition& circuit, const SolvedProblem& problem) {
+    const TCircuitValues v = SolveUnder(circuit, problem, problem.model);
     ComparisonTable table;
     table.columnHeaders = {WithSubscript("VS = VS1", '1'), WithSubscript("VS = VS2", '2')};
     table.rowHeaders = {"VS (V)", "IT (A)", "IZ (A)", "IL (A)", "PZ (W)"};
@@ -178,17 +174,37 @@ ComparisonTable ZenerTable(const SolvedProblem& problem) {
 
 }  // namespace
 
-ComparisonTable NothingToCompare(int circuit) {
+ComparisonTable NothingToCompare(const CircuitDefinition& circuit) {
     ComparisonTable table;
-    table.note = circuit == 5 ? "The breakdown-voltage circuit has nothing to compare: its diode "
-                                "blocks at its breakdown voltage whatever the model."
-                              : "Nothing to compare: the comparison shows the results on screen "
-                                "after a calculation, or in an exercise after \"Answer\".";
+    table.note = circuit.nothingToCompare.empty() ? kNoResults : circuit.nothingToCompare;
     return table;
 }
 
+ComparisonTable NothingToCompare(int circuit) {
+    if (const CircuitDefinition* definition = FindCircuit(circuit)) {
+        return NothingToCompare(*definition);
+    }
+    ComparisonTable table;
+    table.note = kNoResults;
+    return table;
+}
+
+ComparisonTable CompareModelsInTable(const CircuitDefinition& circuit,
+                                     const SolvedProblem& problem) {
+    switch (circuit.comparison) {
+        case ModelComparison::None:
+            return NothingToCompare(circuit);
+        case ModelComparison::ForwardDiode:
+        case ModelComparison::ReverseDiode:
+            return DiodeTable(circuit, problem);
+        case ModelComparison::ZenerRegulation:
+            break;
+    }
+    return ZenerTable(circuit, problem);
+}
+
 ComparisonTable CompareModelsInTable(const SolvedProblem& problem) {
-    return problem.circuit == 4 ? ZenerTable(problem) : DiodeTable(problem);
+    return CompareModelsInTable(ComparedCircuit(problem), problem);
 }
 
 }  // namespace circuits

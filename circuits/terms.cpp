@@ -226,6 +226,11 @@ void RunSteps(std::span<const Step> steps, int model, std::string_view diode,
     }
 }
 
+double Evaluate(const Term& term, int model, std::string_view diode, const TCircuitValues& values) {
+    TCircuitValues record = values;
+    return Evaluation(model, diode, record)(term);
+}
+
 Tokens TermTokens(const Term& term) {
     Tokens tokens;
     Append(tokens, term, false);

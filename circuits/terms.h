@@ -66,6 +66,10 @@ struct Step {
 void RunSteps(std::span<const Step> steps, int model, std::string_view diode,
               TCircuitValues& values);
 
+// The value of one term on the record, computed as a step computes it. The term must not read an
+// intermediate value.
+double Evaluate(const Term& term, int model, std::string_view diode, const TCircuitValues& values);
+
 // The term as a formula's right-hand side: symbols with their subscripts, operators between them,
 // parentheses only where the order of operations needs them. Numbers are written with the program's
 // number texts.

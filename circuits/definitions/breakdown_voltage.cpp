@@ -48,6 +48,9 @@ CircuitDefinition Make() {
         VR.Is(VS.AsTerm() - VD.AsTerm()),
         R.Is(VR.AsTerm() / IMax.AsTerm()),
     };
+    c.nothingToCompare =
+        "The breakdown-voltage circuit has nothing to compare: its diode blocks at its breakdown "
+        "voltage whatever the model.";
     return Defined(std::move(c));
 }
 

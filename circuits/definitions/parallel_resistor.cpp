@@ -4,6 +4,7 @@
 
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/exercise.h"
 
 namespace circuits {
 
@@ -78,6 +79,23 @@ CircuitDefinition Make() {
     for (std::vector<Step>* steps : {&c.simpleModelSteps, &c.completeModelSteps}) {
         steps->insert(steps->end(), lastPass.begin(), lastPass.end());
     }
+
+    c.comparison = ModelComparison::ForwardDiode;
+    c.typicalCompleteModelValue = TypicalDynamicResistance;
+    // The diode sees VS through R1 with R2 across it: Thevenin's equivalent of the three.
+    const Step VTh = Intermediate("VTh", VS.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm()));
+    const Step RTh = Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm()));
+    c.diodeSees = DiodeSource{VTh, RTh};
+    // Exactly, the diode (VF in series with RDyn) takes the current the equivalent drives
+    // through it, and R1 the rest of VS.
+    c.exactCompleteModelSteps = {
+        VTh,
+        RTh,
+        ID.Is((Term::Intermediate("VTh") - VF) / (Term::Intermediate("RTh") + RDyn.AsTerm())),
+        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
+        VR.Is(VS.AsTerm() - VD.AsTerm()),
+        IR.Is(VR.AsTerm() / R1.AsTerm()),
+    };
     return Defined(std::move(c));
 }
 

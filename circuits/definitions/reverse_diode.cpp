@@ -4,6 +4,7 @@
 
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/exercise.h"
 
 namespace circuits {
 
@@ -57,6 +58,9 @@ CircuitDefinition Make() {
         VR.Is(R.AsTerm() * IR.AsTerm()),
         VD.Is(VS.AsTerm() - VR.AsTerm()),
     };
+    c.comparison = ModelComparison::ReverseDiode;
+    c.typicalCompleteModelValue = TypicalReverseCurrent;
+    c.diodeSees = DiodeSource::Given(VS, R);
     return Defined(std::move(c));
 }
 

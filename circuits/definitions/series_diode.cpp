@@ -2,6 +2,7 @@
 
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/exercise.h"
 
 namespace circuits {
 
@@ -49,6 +50,9 @@ CircuitDefinition Make() {
         IR.Is(ID.AsTerm()),
         VR.Is(IR.AsTerm() * R.AsTerm()),
     };
+    c.comparison = ModelComparison::ForwardDiode;
+    c.typicalCompleteModelValue = TypicalDynamicResistance;
+    c.diodeSees = DiodeSource::Given(VS, R);
     return Defined(std::move(c));
 }
 

@@ -65,6 +65,7 @@ CircuitDefinition Make() {
         IZ2.Is(IT2.AsTerm() - IL.AsTerm()),
         PZ.Is(VL.AsTerm() * IZ2.AsTerm()),
     };
+    c.comparison = ModelComparison::ZenerRegulation;
     return Defined(std::move(c));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,36 +93,50 @@ void CollectReads(const Term& term, std::vector<const Term*>& reads) {
     }
 }
 
-TEST_P(EachCircuitAndModel, StepsReadOnlyWhatIsKnownAndGiveEveryResult) {
-    const CircuitDefinition& circuit = Circuit(GetParam().circuit);
-    // Member pointers have no order, so the known fields are a list.
-    std::vector<circuits::RecordField> known;
-    const auto isKnown = [&known](circuits::RecordField field) {
-        return std::find(known.begin(), known.end(), field) != known.end();
-    };
-    for (const circuits::SheetEntry& entry : circuits::GivenSheetUnder(circuit, GetParam().model)) {
-        known.push_back(entry.field);
-    }
+// Member pointers have no order, so the known fields are a list.
+struct Known {
+    std::vector<circuits::RecordField> fields;
     std::set<std::string_view> intermediates;
-    for (const circuits::Step& step : circuits::StepsUnder(circuit, GetParam().model)) {
+
+    bool Has(circuits::RecordField field) const {
+        return std::find(fields.begin(), fields.end(), field) != fields.end();
+    }
+};
+
+Known GivenUnder(const CircuitDefinition& circuit, int model) {
+    Known known;
+    for (const circuits::SheetEntry& entry : circuits::GivenSheetUnder(circuit, model)) {
+        known.fields.push_back(entry.field);
+    }
+    return known;
+}
+
+void ExpectStepsReadOnlyWhatIsKnown(std::span<const circuits::Step> steps, Known& known) {
+    for (const circuits::Step& step : steps) {
         std::vector<const Term*> reads;
         CollectReads(step.term, reads);
         for (const Term* read : reads) {
             if (read->kind() == Term::Kind::Quantity) {
-                EXPECT_TRUE(isKnown(read->field())) << step.name << " reads " << read->name();
+                EXPECT_TRUE(known.Has(read->field())) << step.name << " reads " << read->name();
             } else {
-                EXPECT_TRUE(intermediates.contains(read->name()))
+                EXPECT_TRUE(known.intermediates.contains(read->name()))
                     << step.name << " reads " << read->name();
             }
         }
         if (step.field != nullptr) {
-            known.push_back(step.field);
+            known.fields.push_back(step.field);
         } else {
-            intermediates.insert(step.name);
+            known.intermediates.insert(step.name);
         }
     }
+}
+
+TEST_P(EachCircuitAndModel, StepsReadOnlyWhatIsKnownAndGiveEveryResult) {
+    const CircuitDefinition& circuit = Circuit(GetParam().circuit);
+    Known known = GivenUnder(circuit, GetParam().model);
+    ExpectStepsReadOnlyWhatIsKnown(circuits::StepsUnder(circuit, GetParam().model), known);
     for (const circuits::Quantity& result : circuit.results) {
-        EXPECT_TRUE(isKnown(result.sheet.field)) << result.sheet.quantity;
+        EXPECT_TRUE(known.Has(result.sheet.field)) << result.sheet.quantity;
     }
 }
 
@@ -223,6 +238,83 @@ TEST(Definitions, CompleteModelValuesComeLast) {
         EXPECT_EQ(firstComplete != circuit.given.end(), circuits::UsesDiodeModels(circuit))
             << number;
     }
+}
+
+struct ComparisonRow {
+    const char* name;
+    int circuit;
+    circuits::ModelComparison comparison;
+    bool equivalentSource;  // the diode sees a network's equivalent, not the given source
+    bool exactSolution;     // an exact solution beside the complete model's steps
+};
+
+class Comparison : public testing::TestWithParam<ComparisonRow> {};
+
+TEST_P(Comparison, IsDeclaredWithWhatItNeeds) {
+    const ComparisonRow& row = GetParam();
+    const CircuitDefinition& circuit = Circuit(row.circuit);
+    EXPECT_EQ(circuit.comparison, row.comparison);
+    const bool none = row.comparison == circuits::ModelComparison::None;
+    // Only a circuit with nothing to compare says why.
+    EXPECT_EQ(circuit.nothingToCompare.empty(), !none);
+    const bool diode = row.comparison == circuits::ModelComparison::ForwardDiode ||
+                       row.comparison == circuits::ModelComparison::ReverseDiode;
+    EXPECT_EQ(circuit.diodeSees.has_value(), diode);
+    EXPECT_EQ(circuit.typicalCompleteModelValue != nullptr, diode);
+    EXPECT_EQ(!circuit.exactCompleteModelSteps.empty(), row.exactSolution);
+    if (!diode) {
+        return;
+    }
+    EXPECT_TRUE(circuits::UsesDiodeModels(circuit));
+    EXPECT_NE(circuits::FindQuantity(circuit, "VD"), nullptr);
+    EXPECT_NE(circuits::FindQuantity(circuit, "ID"), nullptr);
+    EXPECT_EQ(circuit.diodeSees->IsEquivalent(), row.equivalentSource);
+    // The source is made of the values given under every model.
+    Known known = GivenUnder(circuit, circuits::kModelIdeal);
+    const circuits::Step source[] = {circuit.diodeSees->voltage, circuit.diodeSees->resistance};
+    ExpectStepsReadOnlyWhatIsKnown(source, known);
+    for (const circuits::Step& step : source) {
+        EXPECT_EQ(step.field, nullptr) << step.name << " is kept in no record field";
+    }
+}
+
+// An exact solution reads what the complete model is given and gives every result.
+TEST(Definitions, ExactSolutionsReadOnlyWhatIsKnownAndGiveEveryResult) {
+    int exact = 0;
+    for (int number = 1; number <= 5; ++number) {
+        const CircuitDefinition& circuit = Circuit(number);
+        if (circuit.exactCompleteModelSteps.empty()) {
+            continue;
+        }
+        ++exact;
+        Known known = GivenUnder(circuit, circuits::kModelComplete);
+        ExpectStepsReadOnlyWhatIsKnown(circuit.exactCompleteModelSteps, known);
+        for (const circuits::Quantity& result : circuit.results) {
+            EXPECT_TRUE(known.Has(result.sheet.field)) << number << " " << result.sheet.quantity;
+        }
+    }
+    EXPECT_EQ(exact, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, Comparison,
+    testing::Values(
+        ComparisonRow{"Circuit1", 1, circuits::ModelComparison::ForwardDiode, false, false},
+        ComparisonRow{"Circuit2", 2, circuits::ModelComparison::ForwardDiode, true, true},
+        ComparisonRow{"Circuit3", 3, circuits::ModelComparison::ReverseDiode, false, false},
+        ComparisonRow{"Circuit4", 4, circuits::ModelComparison::ZenerRegulation, false, false},
+        ComparisonRow{"Circuit5", 5, circuits::ModelComparison::None, false, false}),
+    RowName());
+
+// Circuit 2's source and exact solution are written as a teacher writes Thevenin's.
+TEST(Definitions, TheveninsEquivalentIsWrittenAsItIsComputed) {
+    const CircuitDefinition& circuit = Circuit(2);
+    EXPECT_EQ(circuits::PlainText(circuits::StepTokens(circuit.diodeSees->voltage)),
+              "VTh = VS × R₂ / (R₁ + R₂)");
+    EXPECT_EQ(circuits::PlainText(circuits::StepTokens(circuit.diodeSees->resistance)),
+              "RTh = R₁ × R₂ / (R₁ + R₂)");
+    EXPECT_EQ(circuits::PlainText(circuits::StepTokens(circuit.exactCompleteModelSteps[2])),
+              "ID = (VTh − VF) / (RTh + RDyn)");
 }
 
 }  // namespace

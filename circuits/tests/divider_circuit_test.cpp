@@ -1,6 +1,7 @@
 // A circuit that exists only here: a plain resistor divider, defined in this one file, runs
 // through the engines that read definitions (validation, solver, result sheet and display,
-// captions) without a line of them changed.
+// captions, the model comparison) without a line of them changed. A diode after the divider's
+// resistors, defined here too, shows a comparison of the models that a definition declares.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 #include "circuits/arithmetic.h"
 #include "circuits/circuit_definition.h"
+#include "circuits/comparison_chart.h"
+#include "circuits/model_comparison.h"
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
 #include "circuits/result_display.h"
@@ -22,18 +25,17 @@ namespace {
 using circuits::Check;
 using circuits::CircuitDefinition;
 using circuits::Quantity;
+using circuits::Term;
 using V = circuits::TCircuitValues;
 
-// The whole definition of the divider: VS across R1 and R2 in series; the current and the
-// voltage across R2.
+// The given values of the divider: VS across R1 and R2 in series.
+const Quantity VS = Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS");
+const Quantity R1 = Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1');
+const Quantity R2 = Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2');
+
+// The whole definition of the divider: the current and the voltage across R2.
 const CircuitDefinition& Divider() {
     static const CircuitDefinition divider = [] {
-        const Quantity VS =
-            Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS");
-        const Quantity R1 =
-            Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1');
-        const Quantity R2 =
-            Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2');
         const Quantity I =
             Quantity::Shown({"I", "edIR", &V::rIR, "mA", 1000}, "Divider current I", "I");
         const Quantity VR2 =
@@ -58,6 +60,7 @@ const CircuitDefinition& Divider() {
             I.Is(VS.AsTerm() / (R1.AsTerm() + R2.AsTerm())),
             VR2.Is(I.AsTerm() * R2.AsTerm()),
         };
+        c.nothingToCompare = "A resistor divider has no diode, so it has no models to compare.";
         return circuits::Defined(c);
     }();
     return divider;
@@ -149,6 +152,114 @@ TEST(DividerSheets, CaptionsAndGivenValuesComeFromTheDefinition) {
     const auto given = circuits::GivenSheetUnder(Divider(), circuits::kModelComplete);
     ASSERT_EQ(given.size(), 3u);
     EXPECT_EQ(given[2].quantity, "R2");
+}
+
+// Its definition declares no comparison: the comparison says why in the definition's words, with
+// neither a table nor a chart, even for a problem that was solved.
+TEST(DividerComparison, HasNoneAndSaysWhyInItsOwnWords) {
+    EXPECT_FALSE(circuits::HasModelComparison(Divider()));
+    circuits::SolvedProblem problem;
+    problem.model = circuits::kModelIdeal;
+    problem.values.rVS = 9;
+    problem.values.rR1 = 200;
+    problem.values.rR2 = 100;
+    circuits::CalcCircuit(Divider(), problem.model, "", problem.values);
+    const circuits::ComparisonTable table = circuits::CompareModelsInTable(Divider(), problem);
+    EXPECT_EQ(table.note, "A resistor divider has no diode, so it has no models to compare.");
+    EXPECT_TRUE(table.columnHeaders.empty());
+    EXPECT_TRUE(table.rowHeaders.empty());
+    EXPECT_TRUE(table.cells.empty());
+    EXPECT_EQ(circuits::NothingToCompare(Divider()).note, table.note);
+    const circuits::ComparisonChart chart = circuits::ChartModels(Divider(), problem);
+    EXPECT_TRUE(chart.series.empty());
+    EXPECT_TRUE(chart.markers.empty());
+    EXPECT_FALSE(chart.hasLampAxis);
+}
+
+// A second circuit of this file only: a diode in series with both resistors of the divider,
+// whose definition declares a comparison of the models. The diode sees VS behind R1 + R2.
+const CircuitDefinition& DiodeAfterDivider() {
+    static const CircuitDefinition circuit = [] {
+        const Quantity RDyn = Quantity::Shown({"RDyn", "edComplete", &V::rRDyn, "Ω", 1},
+                                              "Diode dyn. forw. resistance", "RDyn")
+                                  .UnderCompleteModelOnly();
+        const Quantity VD =
+            Quantity::Shown({"VD", "edVD", &V::rVD, "V", 1}, "Diode voltage VD", "VD");
+        const Quantity ID =
+            Quantity::Shown({"ID", "edID", &V::rID, "mA", 1000}, "Diode current ID", "ID");
+        const Term VF = Term::ForwardVoltage();
+        const Term Rs = Term::Intermediate("Rs");
+        const circuits::Step series = circuits::Intermediate("Rs", R1.AsTerm() + R2.AsTerm());
+        CircuitDefinition c;
+        c.title = "Diode after a divider";
+        c.description = "Determination of the current of a diode in series with two resistors";
+        c.picture = "divider_diode.jpg";
+        c.usesDiodeModels = true;
+        c.hasMaterial = true;
+        c.given = {VS, R1, R2, RDyn};
+        c.results = {VD, ID};
+        c.comparisonOrder = {0, 1};
+        c.checks = {Check::Read(VS), Check::Read(R1), Check::Read(R2),
+                    Check::Read(RDyn).UnderCompleteModelOnly()};
+        c.simpleModelSteps = {series, VD.Is(VF), ID.Is((VS.AsTerm() - VD.AsTerm()) / Rs)};
+        c.completeModelSteps = {series, ID.Is((VS.AsTerm() - VF) / (Rs + RDyn.AsTerm())),
+                                VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF)};
+        c.comparison = circuits::ModelComparison::ForwardDiode;
+        c.typicalCompleteModelValue = [] { return 10.0; };
+        c.diodeSees = circuits::DiodeSource{circuits::Intermediate("VS", VS.AsTerm()), series};
+        return circuits::Defined(c);
+    }();
+    return circuit;
+}
+
+class DiodeAfterDividerComparison : public testing::Test {
+  protected:
+    void SetUp() override {
+        circuits::SetSeparators({});
+        problem.diode = "Si";
+        problem.values.rVS = 10;
+        problem.values.rR1 = 600;
+        problem.values.rR2 = 400;
+        circuits::CalcCircuit(DiodeAfterDivider(), problem.model, problem.diode, problem.values);
+    }
+    circuits::SolvedProblem problem;  // the practical model in force
+};
+
+// The table is the definition's results under each model, the complete one with the typical
+// value the definition gives; the note's rule of thumb takes the source the diode sees.
+TEST_F(DiodeAfterDividerComparison, TableAndNoteFollowTheDefinition) {
+    ASSERT_TRUE(circuits::HasModelComparison(DiodeAfterDivider()));
+    const circuits::ComparisonTable table =
+        circuits::CompareModelsInTable(DiodeAfterDivider(), problem);
+    EXPECT_EQ(table.columnHeaders,
+              (std::vector<std::string>{"Ideal\nVF = 0 V", "Practical (in force)\nVF = 0.7 V",
+                                        "Complete\nVF = 0.7 V, RDyn = 10 Ω (typical)"}));
+    EXPECT_EQ(table.rowHeaders, (std::vector<std::string>{"VD (V)", "ID (mA)"}));
+    // Complete: 9.3 V / 1010 Ω = 9.208 mA, and 0.7 V + 10 Ω × ID = 0.792 V.
+    EXPECT_EQ(table.cells, (std::vector<std::vector<std::string>>{{"0.000", "0.700", "0.792"},
+                                                                  {"10.000", "9.300", "9.208"}}));
+    EXPECT_EQ(table.inForceColumn, 1);
+    EXPECT_EQ(table.note,
+              "Under the ideal model the diode current ID is 7.527 % higher than under the "
+              "practical model. Rule of thumb: the ideal model is good enough when VF / VS is "
+              "below 0.1, that is when VS is at least ten times VF; here VF / VS = 0.070.");
+}
+
+// The load line is that of the source the definition says the diode sees, named after it.
+TEST_F(DiodeAfterDividerComparison, ChartDrawsTheLoadLineOfTheSourceTheDiodeSees) {
+    const circuits::ComparisonChart chart =
+        circuits::ChartModels(DiodeAfterDivider(), problem, circuits::ChartRange::WholeLoadLine);
+    EXPECT_EQ(chart.title, "Diode characteristics and the circuit's load line");
+    ASSERT_EQ(chart.series.size(), 4U);
+    EXPECT_EQ(chart.series[3].name, "Load line I = (VS − V) / Rs");
+    EXPECT_EQ(chart.series[2].name, "Complete model (VF = 0.7 V, RDyn = 10 Ω)");
+    ASSERT_EQ(chart.markers.size(), 5U);
+    EXPECT_EQ(chart.markers[1].label, "Practical: 0.700 V, 9.300 mA");
+    EXPECT_TRUE(chart.markers[1].inForce);
+    EXPECT_EQ(chart.markers[3].label, "(VS, 0)");
+    EXPECT_EQ(chart.markers[3].at.x, 10);
+    EXPECT_EQ(chart.markers[4].label, "(0, VS / Rs)");
+    EXPECT_DOUBLE_EQ(chart.markers[4].at.y, 10);
 }
 
 }  // namespace
