@@ -19,7 +19,7 @@ class CompareWindow {
   public:
     virtual ~CompareWindow() = default;
     // The window itself, a child window of the parent it was created with.
-    virtual QWidget* widget() = 0;
+    virtual QWidget* Widget() = 0;
     // Fills the table, the note below it and the chart, around the operating points or, with
     // "Whole load line" checked, the whole load line; a table without rows and empty charts
     // leave only the note.

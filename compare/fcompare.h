@@ -29,7 +29,7 @@ class TfCompare : public QWidget, public CompareWindow {
   public:
     explicit TfCompare(QWidget* parent = nullptr);
 
-    QWidget* widget() override { return this; }
+    QWidget* Widget() override { return this; }
     void ShowComparison(const circuits::ComparisonTable& table,
                         const circuits::ComparisonChart& chart,
                         const circuits::ComparisonChart& wholeLoadLine) override;

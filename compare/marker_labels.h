@@ -22,12 +22,9 @@ class MarkerLabels : public QObject {
     explicit MarkerLabels(QChart* chart);
 
     // at: the point in the series' axis values.
-    void add(QAbstractSeries* series, QPointF at, const QString& text);
-    void clear();
-    void place();
-
-    // The texts in the order added, for tests.
-    QStringList texts() const;
+    void Add(QAbstractSeries* series, QPointF at, const QString& text);
+    void Clear();
+    void Place();
 
   private:
     struct Label {

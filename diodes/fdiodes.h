@@ -251,7 +251,7 @@ class TfDiodes : public QMainWindow {
     QAction* mStudyPractise = nullptr;
 
     // The tab sequence of the window's focusable controls.
-    TabSequence tabSequence;
+    quorvane::TabSequence tabSequence;
     // The boxes by name, for the calculations.
     WindowBoxes windowBoxes{this};
 

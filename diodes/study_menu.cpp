@@ -127,7 +127,7 @@ void TfDiodes::rememberCalculation() {
 // settings menu.
 void TfDiodes::mStudyWorksheetClick() {
     quorvane::RunGuarded(this, [this] {
-        fWorksheet.takeSettings(aExercises, iModel, valueRanges);
+        fWorksheet.TakeSettings(aExercises, iModel, valueRanges);
         fWorksheet.exec();
     });
 }

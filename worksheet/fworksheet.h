@@ -34,7 +34,7 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     explicit TfWorksheet(QWidget* parent = nullptr);
     // The circuits, the model and the exercise values the dialog opens with: those of the main
     // window's settings.
-    void takeSettings(const circuits::ExerciseCircuits& circuits, int model,
+    void TakeSettings(const circuits::ExerciseCircuits& circuits, int model,
                       const circuits::RangeSet& values = circuits::DesignedRanges());
 
     // Asks where to save; an empty name means the user changed their mind. The platform's file
