@@ -1,8 +1,9 @@
 #pragma once
 // The labels of the chart's marked points. Qt's own point labels sit centred above each point and
 // cover one another where two operating points lie close together; these stand beside their
-// point, are pushed apart until none covers another, and keep a thin line back to their point.
-// They are placed again whenever the plot area changes.
+// point, are pushed apart until none covers another or a marked point, and a label pushed away
+// from its point keeps a thin line back to it. They are placed again whenever the plot area
+// changes.
 
 #include <QObject>
 #include <QPointF>
