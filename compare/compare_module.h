@@ -19,7 +19,7 @@ class CompareWindow {
   public:
     virtual ~CompareWindow() = default;
     // The window itself, a child window of the parent it was created with.
-    virtual QWidget* widget() = 0;
+    virtual QWidget* Widget() = 0;
     // Fills the table, the note below it and the chart, around the operating points or, with
     // "Whole load line" checked, the whole load line; a table without rows and empty charts
     // leave only the note.
@@ -35,9 +35,10 @@ class CompareWindowFactory {
     virtual CompareWindow* CreateCompareWindow(QWidget* parent) = 0;
 };
 
-// The interface's id carries its version: raise it with every change of the two classes above or
-// of the core's types that cross them, so that a plugin built against another one is refused
-// before any of its code runs.
+// The interface's id carries its version: raise it with every change of the two classes above that
+// a plugin built before would not match (a function added, removed, moved or with other
+// parameters; a new name alone is none) or of the core's types that cross them, so that a plugin
+// built against another one is refused before any of its code runs.
 #define QUORVANE_COMPARE_WINDOW_FACTORY_IID "org.quorvane.Quorvane.CompareWindowFactory/1"
 Q_DECLARE_INTERFACE(CompareWindowFactory, QUORVANE_COMPARE_WINDOW_FACTORY_IID)
 

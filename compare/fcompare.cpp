@@ -108,7 +108,7 @@ void TfCompare::ShowComparison(const circuits::ComparisonTable& table,
                                const circuits::ComparisonChart& chart,
                                const circuits::ComparisonChart& wholeLine) {
     FillComparisonTable(tbCompare, table);
-    laNote->setText(FromUtf8(table.note));
+    laNote->setText(quorvane::FromUtf8(table.note));
     aroundThePoints = chart;
     wholeLoadLine = wholeLine;
     // Circuit 4 has no load line to widen to; the box keeps its state for the next problem.

@@ -1,15 +1,16 @@
 #pragma once
 // The window fCompare: the three diode models side by side for the circuit of the last
 // successful calculation or answered exercise, as the core's CompareModelsInTable and ChartModels
-// give them. The table tbCompare gives the results under each
-// model (circuit 4: the values at VS1 and VS2), the label laNote the ideal model's error and its
-// rule of thumb, the chart chCompare each model's characteristic with the circuit's load line and
-// the operating points (circuit 4: the currents and the lamp voltage over the source range);
-// cbCompareWholeLine widens it to the whole load line. The window only draws.
+// give them. The table tbCompare gives the results under each model (circuit 4: the values at VS1
+// and VS2), the label laNote the ideal model's error and its rule of thumb (circuit 4: how the
+// designed R holds the lamp voltage), the chart chCompare each model's characteristic with the
+// circuit's load line and the operating points (circuit 4: the currents and the lamp voltage over
+// the source range); cbCompareWholeLine widens it to the whole load line. The window only draws.
 //
-// The main window creates it through the comparison module at the first "Compare models", so the
-// program starts without it, and afterwards only shows, refills and hides it. "Save picture…"
-// writes the chart as PNG or SVG; it is disabled while there is nothing to compare.
+// The main window creates it through the comparison plugin at the first "Compare models", so the
+// program starts without it, and afterwards only shows and refills it; Close, like the title
+// bar's close, only hides it. "Save picture…" writes the chart as PNG or SVG; it is disabled while
+// there is nothing to compare.
 
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,7 @@ class TfCompare : public QWidget, public CompareWindow {
   public:
     explicit TfCompare(QWidget* parent = nullptr);
 
-    QWidget* widget() override { return this; }
+    QWidget* Widget() override { return this; }
     void ShowComparison(const circuits::ComparisonTable& table,
                         const circuits::ComparisonChart& chart,
                         const circuits::ComparisonChart& wholeLoadLine) override;

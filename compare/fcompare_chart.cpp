@@ -56,7 +56,7 @@ QPen PenOf(const circuits::ChartSeries& series, std::size_t index) {
 // number of the program.
 QValueAxis* CreateAxis(const circuits::ChartAxis& axis) {
     auto* created = new QValueAxis;
-    created->setTitleText(FromUtf8(axis.title));
+    created->setTitleText(quorvane::FromUtf8(axis.title));
     created->setRange(axis.min, axis.max);
     // Ticks counted from 0 in whole steps, so that zero is labelled 0 and not -0.0 after
     // rounding.
@@ -68,7 +68,7 @@ QValueAxis* CreateAxis(const circuits::ChartAxis& axis) {
 }
 
 void ClearChart(QChart* chart, MarkerLabels& labels) {
-    labels.clear();
+    labels.Clear();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -91,7 +91,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
-    chart->setTitle(FromUtf8(comparison.title));
+    chart->setTitle(quorvane::FromUtf8(comparison.title));
     // Nothing to draw, not even axes.
     if (comparison.series.empty() && comparison.markers.empty()) {
         return;
@@ -110,7 +110,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     for (std::size_t i = 0; i < comparison.series.size(); ++i) {
         const circuits::ChartSeries& data = comparison.series[i];
         auto* line = new QLineSeries;
-        line->setName(FromUtf8(data.name));
+        line->setName(quorvane::FromUtf8(data.name));
         for (const circuits::ChartPoint& point : data.points) {
             line->append(point.x, point.y);
         }
@@ -120,7 +120,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
     }
     for (const circuits::ChartMarker& marker : comparison.markers) {
         auto* point = new QScatterSeries;
-        point->setName(FromUtf8(marker.name));
+        point->setName(quorvane::FromUtf8(marker.name));
         point->append(marker.at.x, marker.at.y);
         // Circuit 4's one point is the zener diode's; a load line's ends are black.
         QColor colour(marker.model == 0 ? kCurrentColours[1]
@@ -144,7 +144,7 @@ void DrawComparisonChart(QChart* chart, MarkerLabels& labels,
             entry->setVisible(false);
         }
         if (!marker.label.empty()) {
-            labels.add(point, QPointF(marker.at.x, marker.at.y), FromUtf8(marker.label));
+            labels.Add(point, QPointF(marker.at.x, marker.at.y), quorvane::FromUtf8(marker.label));
         }
     }
 }

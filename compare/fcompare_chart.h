@@ -1,7 +1,10 @@
 #pragma once
 // The comparison chart as the core gives it: one line per characteristic, load line or current,
-// one marked point per operating point, the axes with their titles, ranges and round ticks, and a
-// legend entry for each. The model in force is drawn heavier and its point larger and square.
+// each with its legend entry; the core's marked points (the operating points, where a diode that
+// is off lies and where its model's formula would put it, the whole load line's ends, circuit 4's
+// zener power), named by a label beside the point rather than in the legend; the axes with their
+// titles, ranges and round ticks. The model in force is drawn heavier and its point larger and
+// square.
 
 #include "circuits/comparison_chart.h"
 

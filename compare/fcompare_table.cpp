@@ -34,17 +34,19 @@ void FillComparisonTable(QTableWidget* table, const circuits::ComparisonTable& c
     table->setRowCount(rows);
     table->setColumnCount(columns);
     for (int column = 0; column < columns; ++column) {
-        auto* header = ReadOnlyItem(FromUtf8(comparison.columnHeaders[column]), Qt::AlignCenter);
+        auto* header =
+            ReadOnlyItem(quorvane::FromUtf8(comparison.columnHeaders[column]), Qt::AlignCenter);
         if (column == comparison.inForceColumn) {
             MarkInForce(header);
         }
         table->setHorizontalHeaderItem(column, header);
     }
     for (int row = 0; row < rows; ++row) {
-        table->setVerticalHeaderItem(row, ReadOnlyItem(FromUtf8(comparison.rowHeaders[row]),
-                                                       Qt::AlignLeft | Qt::AlignVCenter));
+        table->setVerticalHeaderItem(row,
+                                     ReadOnlyItem(quorvane::FromUtf8(comparison.rowHeaders[row]),
+                                                  Qt::AlignLeft | Qt::AlignVCenter));
         for (int column = 0; column < columns; ++column) {
-            auto* cell = ReadOnlyItem(FromUtf8(comparison.cells[row][column]),
+            auto* cell = ReadOnlyItem(quorvane::FromUtf8(comparison.cells[row][column]),
                                       Qt::AlignRight | Qt::AlignVCenter);
             if (column == comparison.inForceColumn) {
                 MarkInForce(cell);

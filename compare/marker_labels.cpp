@@ -52,10 +52,10 @@ QPointF NearestPoint(const QRectF& rect, QPointF point) {
 }  // namespace
 
 MarkerLabels::MarkerLabels(QChart* chart) : QObject(chart), chart_(chart) {
-    connect(chart_, &QChart::plotAreaChanged, this, &MarkerLabels::place);
+    connect(chart_, &QChart::plotAreaChanged, this, &MarkerLabels::Place);
 }
 
-void MarkerLabels::add(QAbstractSeries* series, QPointF at, const QString& text) {
+void MarkerLabels::Add(QAbstractSeries* series, QPointF at, const QString& text) {
     auto* line = new QGraphicsLineItem(chart_);
     line->setPen(QPen(QColor(96, 96, 96), 1));
     auto* label = new QGraphicsSimpleTextItem(text, chart_);
@@ -71,10 +71,10 @@ void MarkerLabels::add(QAbstractSeries* series, QPointF at, const QString& text)
     background->setZValue(11);
     label->setZValue(12);
     labels_.push_back({series, at, label, background, line});
-    place();
+    Place();
 }
 
-void MarkerLabels::clear() {
+void MarkerLabels::Clear() {
     for (const Label& label : labels_) {
         delete label.text;
         delete label.background;
@@ -86,7 +86,7 @@ void MarkerLabels::clear() {
 // Top to bottom by their points, each label takes the first place beside its point that stays
 // in the plot area and covers no point and no label placed before; where there is none, it moves
 // down past the labels that it would cover.
-void MarkerLabels::place() {
+void MarkerLabels::Place() {
     const QRectF plot = chart_->plotArea();
     std::vector<QPointF> anchors;
     std::vector<QRectF> obstacles;
@@ -122,12 +122,4 @@ void MarkerLabels::place() {
         label.line->setLine(QLineF(anchors[i], end));
         label.line->setVisible(QLineF(anchors[i], end).length() > kNearEnough);
     }
-}
-
-QStringList MarkerLabels::texts() const {
-    QStringList texts;
-    for (const Label& label : labels_) {
-        texts << label.text->text();
-    }
-    return texts;
 }

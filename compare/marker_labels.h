@@ -1,8 +1,9 @@
 #pragma once
 // The labels of the chart's marked points. Qt's own point labels sit centred above each point and
 // cover one another where two operating points lie close together; these stand beside their
-// point, are pushed apart until none covers another, and keep a thin line back to their point.
-// They are placed again whenever the plot area changes.
+// point, are pushed apart until none covers another or a marked point, and a label pushed away
+// from its point keeps a thin line back to it. They are placed again whenever the plot area
+// changes.
 
 #include <QObject>
 #include <QPointF>
@@ -22,12 +23,9 @@ class MarkerLabels : public QObject {
     explicit MarkerLabels(QChart* chart);
 
     // at: the point in the series' axis values.
-    void add(QAbstractSeries* series, QPointF at, const QString& text);
-    void clear();
-    void place();
-
-    // The texts in the order added, for tests.
-    QStringList texts() const;
+    void Add(QAbstractSeries* series, QPointF at, const QString& text);
+    void Clear();
+    void Place();
 
   private:
     struct Label {

@@ -32,7 +32,7 @@ const QString sAnswerNo = QStringLiteral("Cancel");
 
 }  // namespace
 
-std::optional<CircuitChoice> TfData::choose() {
+std::optional<CircuitChoice> TfData::Choose() {
     exec();
     if (sButton != QStringLiteral("select")) {
         return std::nullopt;
@@ -173,7 +173,7 @@ void TfData::btSelectClick() {
                 if (!circuits::Greater(rPIV, 0)) {
                     sError = QStringLiteral("Diode breakdown voltage must be greater than 0");
                 } else {
-                    const QString question = FromUtf8(
+                    const QString question = quorvane::FromUtf8(
                         circuits::PIVQuestion(cobDiodeMaterial->currentText().toStdString(), rPIV));
                     if (!question.isEmpty() && !confirmPIV(question)) {
                         sError = sAnswerNo;

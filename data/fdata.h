@@ -2,7 +2,7 @@
 // The circuit selection dialog fData: the user picks one of the five circuits, a diode (a
 // catalogue type or "Custom"), its material and, for circuit 5, its breakdown voltage (PIV).
 //
-// The main window asks for a choice with choose(), which shows the dialog modally and hands back
+// The main window asks for a choice with Choose(), which shows the dialog modally and hands back
 // what "Select" chose. The dialog is created once and only shown and hidden, so its controls keep
 // the last choice from one opening to the next. Each opening saves the state that "Cancel" (or
 // Escape) brings back; "Select" checks a typed PIV before it closes the dialog.
@@ -42,7 +42,7 @@ class TfData : public quorvane::ControlsOnFirstUse<QDialog> {
 
     // Shows the dialog modally and waits until it closes: the choice when "Select" closed it,
     // nothing when "Cancel" (or Escape) did.
-    std::optional<CircuitChoice> choose();
+    std::optional<CircuitChoice> Choose();
 
     // Circuit of the radio button last selected, 1 to 5; used inside the dialog only.
     std::int32_t iCircuit = 1;

@@ -42,7 +42,7 @@ QComboBox* NewPickList(QWidget* parent, const char* name, const QRect& geometry,
     auto* list = CreateControl<QComboBox>(parent, name, geometry);
     list->setEditable(false);
     for (const std::string_view item : items) {
-        list->addItem(FromUtf8(item));
+        list->addItem(quorvane::FromUtf8(item));
     }
     list->setItemDelegate(new FixedItemHeight(list));
     return list;

@@ -85,7 +85,7 @@ bool AnswerMarks::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLabel* AnswerMarks::markFor(const circuits::SheetEntry& entry) const {
-    return findChild<QLabel*>(FromUtf8(circuits::MarkControlName(entry)));
+    return findChild<QLabel*>(quorvane::FromUtf8(circuits::MarkControlName(entry)));
 }
 
 // Just after the unit label's text, centred on the box's row. In the right column the client area
@@ -93,9 +93,9 @@ QLabel* AnswerMarks::markFor(const circuits::SheetEntry& entry) const {
 // two rows that no control takes.
 QRect AnswerMarks::placeBeside(const circuits::SheetEntry& entry) const {
     const QWidget* client = client_;
-    const auto* box = client->findChild<QLineEdit*>(FromUtf8(entry.box));
+    const auto* box = client->findChild<QLineEdit*>(quorvane::FromUtf8(entry.box));
     const auto* unit =
-        client->findChild<QLabel*>(QStringLiteral("laU") + FromUtf8(entry.box.substr(2)));
+        client->findChild<QLabel*>(QStringLiteral("laU") + quorvane::FromUtf8(entry.box.substr(2)));
     if (box == nullptr || unit == nullptr) {
         return {};
     }
@@ -118,7 +118,7 @@ void AnswerMarks::Show(std::span<const circuits::ValueMark> marks) {
         }
         label->setGeometry(place);
         label->setPixmap(MarkPicture(mark));
-        label->setAccessibleName(FromUtf8(circuits::MarkAccessibleName(mark)));
+        label->setAccessibleName(quorvane::FromUtf8(circuits::MarkAccessibleName(mark)));
         label->show();
     }
 }

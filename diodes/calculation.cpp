@@ -34,7 +34,7 @@ void TfDiodes::calculationPath() {
     const std::string message = circuits::ValidateValues(iCircuit, iModel, values, windowBoxes);
     if (!message.empty()) {
         // The focus is already on the box concerned.
-        quorvane::ShowInvalidData(this, FromUtf8(message));
+        quorvane::ShowInvalidData(this, quorvane::FromUtf8(message));
         return;
     }
     circuits::CalcCircuit(iCircuit, iModel, sDiode, values);

@@ -85,7 +85,7 @@ void TfDiodes::mStudyCompareClick() {
         }
         showComparison();
         // Not modal. An open window comes to the front.
-        QWidget* window = fCompare->widget();
+        QWidget* window = fCompare->Widget();
         window->show();
         window->raise();
         window->activateWindow();
@@ -118,7 +118,7 @@ void TfDiodes::showComparison() {
 void TfDiodes::followComparison() {
     const bool comparable = Comparable(solvedProblem);
     mStudyCompare->setEnabled(comparable);
-    if (fCompare == nullptr || !fCompare->widget()->isVisible()) {
+    if (fCompare == nullptr || !fCompare->Widget()->isVisible()) {
         return;
     }
     if (comparable) {

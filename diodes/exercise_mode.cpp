@@ -54,9 +54,10 @@ void TfDiodes::answerPath() {
     const circuits::MarkedProblem problem{iCircuit, iModel, sDiode, values};
     const circuits::Marks marks = circuits::MarkAnswers(markingRule, problem, answers);
     if (marks.right) {
-        LoadPicture(imEval, QStringLiteral("correct.png"), QStringLiteral("Answer right"));
+        quorvane::LoadPicture(imEval, QStringLiteral("correct.png"),
+                              QStringLiteral("Answer right"));
     } else {
-        LoadPicture(imEval, QStringLiteral("false.png"), QStringLiteral("Answer wrong"));
+        quorvane::LoadPicture(imEval, QStringLiteral("false.png"), QStringLiteral("Answer wrong"));
     }
     btAction->setText(QStringLiteral("Question"));
     showAnswerFeedback(problem, answers, marks);

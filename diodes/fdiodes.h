@@ -3,21 +3,27 @@
 // value boxes, plus the action button whose caption says what its next press does.
 //
 // Pipeline. The constructor builds the window (createControls, createMenus, createShortcuts,
-// createTabSequence, connectHandlers) and runs FormCreate, which seeds the random draw, sets the
-// start state and calls SetupCircuit. SetupCircuit lays the grid out for a circuit and a mode: it
-// loads the circuit picture, shows the circuit's quantities at the places of its grid table
-// (diodes/value_grid.h) with the captions of its definition (circuits/circuit_definition.h),
-// calls ShowDescription (description text and the extra row of the complete model) and sets which
-// boxes are editable, moving boxes in the tab sequence as it goes. ClearValues empties the boxes
-// and the given quantities before a new layout. Every change of a caption goes through
-// SetCaption, so a label always has the size of its text and a screen reader names each box after
-// its label. mCircuitCalcClick (New calculation) asks the selection dialog fData for a choice and,
-// after "Select", takes its circuit, material and breakdown voltage, then ClearValues and
-// SetupCircuit; mCircuitTestClick (New exercise) runs ClearValues, GenerateExercise (which draws
-// the circuit and writes the given boxes) and SetupCircuit in the exercise layout. The settings
-// items only change iModel or aExercises and call ShowDescription; the help items have the help
-// window fHelp show a text file. The main window owns the dialog, the help window, the solution
-// window and the worksheet dialog, created with it and hidden.
+// createTabSequence, connectHandlers, createStudyAids) and runs FormCreate, which seeds the random
+// draw, sets the start state and calls SetupCircuit. SetupCircuit lays the grid out for a circuit
+// and a mode: it loads the circuit picture, shows the circuit's quantities at the places of its
+// grid table (diodes/value_grid.h) with the captions of its definition
+// (circuits/circuit_definition.h), calls ShowDescription (description text and the extra row of
+// the complete model) and sets which boxes are editable, moving boxes in the tab sequence as it
+// goes. ClearValues empties the boxes, the given quantities and the evaluation picture before a
+// new layout. Every change of a caption goes through SetCaption, so a label always has the size
+// of its text and a screen reader names each box after its label. mCircuitCalcClick (New
+// calculation) asks the selection dialog fData for a choice and, after "Select", takes its
+// circuit, material and breakdown voltage, then ClearValues and SetupCircuit; mCircuitTestClick
+// (New exercise) runs ClearValues, GenerateExercise (which draws the circuit and writes the given
+// boxes) and SetupCircuit in the exercise layout. No settings item lays the window out again: the
+// model items change iModel and call ShowDescription, the circuit items change aExercises, the
+// value items valueRanges and the marking items markingRule. The two help texts are shown in the
+// help window fHelp, "About" in a message box.
+//
+// The main window holds the dialog, the help window, the solution window and the worksheet
+// dialog as members: created with it, hidden, as windows of their own, their controls built at
+// their first use. The comparison window (from its plugin, at the first "Compare models") and the
+// layer of the answer marks (at the first answer) come later, as its children, and go with it.
 //
 // A press of btAction, or Return anywhere in the window, runs btActionClick, which dispatches on
 // the button's caption alone: "Calculation" runs the calculation path (ValidateValues reads the
@@ -33,17 +39,20 @@
 // puts a mark beside each compared box (answerMarks, a layer over the grid), counts the verdict
 // in runScore and keeps the exercise with its answers as solvedProblem; a successful calculation
 // keeps its problem the same way, and every SetupCircuit and every calculation that fails forgets
-// it. The Study menu's Solution item is enabled exactly while there is a solvedProblem; it, or a
-// click on the evaluation picture, has the solution window fSolution render the core's worked
-// solution, and an open fSolution follows each change. "Compare models" is enabled while there is a
-// solvedProblem of circuits 1 to 4: mStudyCompareClick loads the comparison plugin and creates
-// the comparison window fCompare at its first use, and has it draw the core's comparison of the
-// problem; an open fCompare follows each change too, and while there is nothing to compare it
-// stays open and says only why.
-// Its Worksheet item opens the worksheet dialog fWorksheet, which takes the exercise circuits and
-// the model as it opens. "Practise these values" (mStudyPractiseClick) turns the givens typed in
-// calculation mode into an exercise of the student's own; updatePractise, run on every change of
-// a box, of the layout and of the model, enables it while CanPractise says they would make one.
+// it. Each of these goes through setSolvedProblem. The Study menu's Solution item is enabled
+// exactly while there is a solvedProblem; it, or a click on the evaluation picture, has the
+// solution window fSolution render the core's worked solution, and an open fSolution follows each
+// change and each new marking rule. "Compare models" is enabled while there is a solvedProblem of
+// circuits 1 to 4 (and not after its comparison overflowed): mStudyCompareClick loads the
+// comparison plugin and creates the comparison window fCompare at its first use, and has it draw
+// the core's comparison of the problem. An open fCompare follows each change of solvedProblem
+// too (followComparison): it draws the new problem, or, while there is none to compare, stays
+// open and says only why; a closed one is drawn again when it is next opened.
+// Its Worksheet item opens the worksheet dialog fWorksheet, which takes the exercise circuits,
+// the model and the value ranges as it opens. "Practise these values" (mStudyPractiseClick) turns
+// the givens typed in calculation mode into an exercise of the student's own; updatePractise, run
+// on every change of a box, of the layout and of the model, enables it while CanPractise says they
+// would make one.
 
 #include <QMainWindow>
 #include <QString>
@@ -251,7 +260,7 @@ class TfDiodes : public QMainWindow {
     QAction* mStudyPractise = nullptr;
 
     // The tab sequence of the window's focusable controls.
-    TabSequence tabSequence;
+    quorvane::TabSequence tabSequence;
     // The boxes by name, for the calculations.
     WindowBoxes windowBoxes{this};
 

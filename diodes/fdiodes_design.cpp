@@ -75,7 +75,7 @@ void CreateQuantity(QWidget* parent, GridColumns half, int row, QLabel*& label,
     edit =
         CreateControl<QLineEdit>(parent, editName, QRect(half.edit, row, kEditWidth, kEditHeight));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetTabStop(edit, true);
+    quorvane::SetTabStop(edit, true);
     unit = CreateLabel(parent, unitName, unitCaption, half.unit, row + kLabelDrop);
     LabelBox(label, edit, unit);
 }
@@ -132,7 +132,7 @@ void TfDiodes::createControls() {
     edCircuit->setReadOnly(true);
     // No label of its own names it on screen.
     edCircuit->setAccessibleName(QStringLiteral("Circuit description"));
-    SetTabStop(edCircuit, false);
+    quorvane::SetTabStop(edCircuit, false);
     edCircuit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edCircuit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette cream = edCircuit->palette();
@@ -202,9 +202,9 @@ void TfDiodes::createValueGrid() {
             const circuits::Quantity& quantity =
                 *QuantityInBox(*circuits::FindCircuit(circuit), row.edit);
             CreateQuantity(client, place->half == GridHalf::Left ? kLeft : kRight, place->row,
-                           this->*row.labelControl, row.label, FromUtf8(quantity.caption),
+                           this->*row.labelControl, row.label, quorvane::FromUtf8(quantity.caption),
                            this->*row.editControl, row.edit, this->*row.unitControl, row.unit,
-                           FromUtf8(quantity.sheet.unit));
+                           quorvane::FromUtf8(quantity.sheet.unit));
             if (place->bold) {
                 SetBold(this->*row.labelControl, true);
             }
@@ -267,7 +267,7 @@ void TfDiodes::createMenus() {
 void TfDiodes::createMarkingMenu() {
     mSettingsMarking = AddSubmenu(mSettings, "mSettingsMarking", QStringLiteral("Marking"));
     const auto caption = [](circuits::MarkingRule rule) {
-        return FromUtf8(circuits::MarkingRuleCaption(rule));
+        return quorvane::FromUtf8(circuits::MarkingRuleCaption(rule));
     };
     mSettingsMarkingDesigned = AddCheckItem(mSettingsMarking, "mSettingsMarkingDesigned",
                                             caption(circuits::MarkingRule::Designed), true);
@@ -304,7 +304,7 @@ QAction* TfDiodes::addStudyItem(const char* name, const QString& caption,
 }
 
 void TfDiodes::createTabSequence() {
-    tabSequence.setOrder({edVS, edVS2, edR1, edR2, edVLamp, edILamp, edComplete, edIDVS1, edVD,
+    tabSequence.SetOrder({edVS, edVS2, edR1, edR2, edVLamp, edILamp, edComplete, edIDVS1, edVD,
                           edVR, edPZ, edID, edIR, btAction, StaticText1, edCircuit, edITVS1});
 }
 

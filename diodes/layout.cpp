@@ -32,8 +32,8 @@ void PutInRow(int row, QLabel* label, QLineEdit* edit, QLabel* unit) {
 // Sets a box read-only or editable; only an editable box is a tab stop. Returns the tab stop.
 bool SetEditable(QLineEdit* box, bool editable) {
     box->setReadOnly(!editable);
-    SetTabStop(box, editable);
-    return IsTabStop(box);
+    quorvane::SetTabStop(box, editable);
+    return quorvane::IsTabStop(box);
 }
 
 }  // namespace
@@ -44,10 +44,10 @@ void TfDiodes::SetupCircuit(std::string_view mode, int circuit, int model, std::
         return;
     }
     const CircuitGrid& grid = GridOfCircuit(circuit);
-    const QString title = FromUtf8(definition->title);
+    const QString title = quorvane::FromUtf8(definition->title);
     SetCaption(lacircuit, title + u'.');
-    LoadPicture(imCircuit, FromUtf8(definition->picture),
-                QStringLiteral("Circuit diagram: ") + title);
+    quorvane::LoadPicture(imCircuit, quorvane::FromUtf8(definition->picture),
+                          QStringLiteral("Circuit diagram: ") + title);
     layoutGrid(*definition, grid, diode);
     ShowDescription(circuit, model);
     setEditability(mode, *definition, grid, model);
@@ -71,15 +71,15 @@ void TfDiodes::layoutGrid(const circuits::CircuitDefinition& circuit, const Circ
             continue;
         }
         PutInRow(place->row, label, edit, unit);
-        SetCaption(label, FromUtf8(quantity->Caption()));
-        SetCaption(unit, FromUtf8(quantity->sheet.unit));
+        SetCaption(label, quorvane::FromUtf8(quantity->Caption()));
+        SetCaption(unit, quorvane::FromUtf8(quantity->sheet.unit));
         if (label->font().bold() != place->bold) {
             SetBold(label, place->bold);
         }
     }
     laDiode->setVisible(grid.showsMaterial);
     if (grid.showsMaterial) {
-        SetCaption(laDiode, FromUtf8(diode));
+        SetCaption(laDiode, quorvane::FromUtf8(diode));
         laDiode->move(grid.materialLeft, grid.materialTop);
     }
 }
@@ -95,8 +95,8 @@ void TfDiodes::setEditability(std::string_view mode, const circuits::CircuitDefi
     for (QLineEdit* box : {edVR, edID, edIR}) {
         SetEditable(box, !calculation);
     }
-    if (IsTabStop(edID)) {
-        tabSequence.moveTo(edID, 11);
+    if (quorvane::IsTabStop(edID)) {
+        tabSequence.MoveTo(edID, 11);
     }
     for (const circuits::SheetEntry& entry : circuits::GivenSheetUnder(circuit, model)) {
         SetEditable(this->*gridRowOf(entry.box).editControl, calculation);
@@ -109,8 +109,8 @@ void TfDiodes::setEditability(std::string_view mode, const circuits::CircuitDefi
     }
     for (const TabMove& move : grid.tabMoves) {
         QLineEdit* box = this->*gridRowOf(move.box).editControl;
-        if (!move.onlyTabStop || IsTabStop(box)) {
-            tabSequence.moveTo(box, move.position);
+        if (!move.onlyTabStop || quorvane::IsTabStop(box)) {
+            tabSequence.MoveTo(box, move.position);
         }
     }
 }
@@ -120,10 +120,10 @@ void TfDiodes::ShowDescription(int circuit, int model) {
     if (definition == nullptr) {
         return;
     }
-    QString text = FromUtf8(definition->description) + u'.';
+    QString text = quorvane::FromUtf8(definition->description) + u'.';
     if (circuits::UsesDiodeModels(*definition)) {
         text += QStringLiteral(" Calculations done, using the ") +
-                FromUtf8(circuits::aModelNames[model]) + QStringLiteral(" diode model.");
+                quorvane::FromUtf8(circuits::aModelNames[model]) + QStringLiteral(" diode model.");
     }
     edCircuit->clear();
     edCircuit->appendPlainText(text);
@@ -138,8 +138,8 @@ void TfDiodes::ShowDescription(int circuit, int model) {
             const GridRow& row = gridRowOf(quantity.sheet.box);
             SetVisible({this->*row.labelControl, this->*row.editControl, this->*row.unitControl},
                        true);
-            SetCaption(this->*row.labelControl, FromUtf8(quantity.Caption()));
-            SetCaption(this->*row.unitControl, FromUtf8(quantity.sheet.unit));
+            SetCaption(this->*row.labelControl, quorvane::FromUtf8(quantity.Caption()));
+            SetCaption(this->*row.unitControl, quorvane::FromUtf8(quantity.sheet.unit));
         }
     }
 }
@@ -151,7 +151,7 @@ void TfDiodes::ClearValues() {
              {circuits::GivenSheet(circuit, circuits::kModelComplete),
               circuits::ResultSheet(circuit)}) {
             for (const circuits::SheetEntry& entry : sheet) {
-                findChild<QLineEdit*>(FromUtf8(entry.box))->clear();
+                findChild<QLineEdit*>(quorvane::FromUtf8(entry.box))->clear();
             }
         }
     }
@@ -164,5 +164,5 @@ void TfDiodes::ClearValues() {
     values.rIZ1 = 0;
     values.rRDyn = 0;
     values.rIRev = 0;
-    ClearPicture(imEval);
+    quorvane::ClearPicture(imEval);
 }

@@ -1,7 +1,7 @@
-// Start-up: the main window is created once, with the selection dialog and the help window that
-// it opens, and the program runs until the main window is closed. Arguments other than Qt's own
-// for the window go to the command line, which writes a worksheet without any window or refuses
-// them.
+// Start-up: the main window is created once, with the windows that it opens (the comparison
+// window only at its first use), and the program runs until the main window is closed. Arguments
+// other than Qt's own for the window go to the command line, which writes a worksheet without any
+// window or refuses them.
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -15,7 +15,7 @@ void TfDiodes::mCircuitCalcClick() {
     quorvane::RunGuarded(this, [this] {
         // Set also when the dialog is cancelled; only the next layout reads it.
         sMode = circuits::kModeCalc;
-        const std::optional<CircuitChoice> choice = fData.choose();
+        const std::optional<CircuitChoice> choice = fData.Choose();
         if (!choice) {
             return;
         }
@@ -35,7 +35,7 @@ void TfDiodes::mCircuitCalcClick() {
         ClearValues();
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
         if (iCircuit == 5) {
-            edVS2->setText(FromUtf8(circuits::ValueToText(values.rPIV)));
+            edVS2->setText(quorvane::FromUtf8(circuits::ValueToText(values.rPIV)));
         }
         edVS->setFocus();
         btAction->setText(QStringLiteral("Calculation"));

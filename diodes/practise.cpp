@@ -24,14 +24,14 @@ void TfDiodes::mStudyPractiseClick() {
         const std::string message = circuits::ValidateValues(iCircuit, iModel, values, windowBoxes);
         if (!message.empty()) {
             // The focus is already on the box concerned.
-            quorvane::ShowInvalidData(this, FromUtf8(message));
+            quorvane::ShowInvalidData(this, quorvane::FromUtf8(message));
             return;
         }
         sMode = circuits::kModeTest;
         for (const circuits::SheetEntry& entry : circuits::ResultSheet(iCircuit)) {
-            findChild<QLineEdit*>(FromUtf8(entry.box))->clear();
+            findChild<QLineEdit*>(quorvane::FromUtf8(entry.box))->clear();
         }
-        ClearPicture(imEval);
+        quorvane::ClearPicture(imEval);
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
         beginAnswering();
         circuits::BeginOwnExercise(runScore);

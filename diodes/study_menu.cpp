@@ -1,6 +1,7 @@
-// The Study menu and what an answer or a calculation leaves to study: the marks beside the answer
-// boxes, the worked solution in its own window, and the run's score. None of it changes what the
-// designed window shows or how it marks; it is all added beside.
+// The Study menu's Solution and Worksheet items, and what an answer or a calculation leaves to
+// study: the marks beside the answer boxes, the worked solution in its own window, and the run's
+// score. None of these changes what the designed window shows or how it marks; they are added
+// beside. "Compare models" and "Practise these values" have files of their own.
 
 #include <QAction>
 #include <QEvent>
@@ -43,8 +44,10 @@ class PictureClick : public QObject {
 
 }  // namespace
 
-// A click on the evaluation picture opens the solution. The marks are not built here but at the
-// first answer (showAnswerFeedback), so that start-up does not pay for them.
+// A click on the evaluation picture runs imEvalClick, which opens the solution while the Solution
+// item is enabled, and every edit box reports its changes to "Practise these values". The marks
+// are not built here but at the first answer (showAnswerFeedback), so that start-up does not pay
+// for them.
 void TfDiodes::createStudyAids() {
     new PictureClick(imEval, [this] { imEvalClick(); });
     watchPractise();
@@ -127,7 +130,7 @@ void TfDiodes::rememberCalculation() {
 // marking rule of the settings menu.
 void TfDiodes::mStudyWorksheetClick() {
     quorvane::RunGuarded(this, [this] {
-        fWorksheet.takeSettings(aExercises, iModel, valueRanges, markingRule);
+        fWorksheet.TakeSettings(aExercises, iModel, valueRanges, markingRule);
         fWorksheet.exec();
     });
 }

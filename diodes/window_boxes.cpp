@@ -17,7 +17,7 @@ namespace {
 }  // namespace
 
 QWidget* WindowBoxes::control(std::string_view name) const {
-    auto* found = window_->findChild<QWidget*>(FromUtf8(name));
+    auto* found = window_->findChild<QWidget*>(quorvane::FromUtf8(name));
     if (found == nullptr) {
         throw std::logic_error("No control is named \"" + std::string(name) + "\"");
     }
@@ -38,9 +38,9 @@ std::string WindowBoxes::Text(std::string_view name) const {
 void WindowBoxes::SetText(std::string_view name, std::string_view text) {
     QWidget* found = control(name);
     if (auto* box = qobject_cast<QLineEdit*>(found)) {
-        box->setText(FromUtf8(text));
+        box->setText(quorvane::FromUtf8(text));
     } else if (auto* label = qobject_cast<QLabel*>(found)) {
-        SetCaption(label, FromUtf8(text));
+        SetCaption(label, quorvane::FromUtf8(text));
     } else {
         NoSuchText(name);
     }

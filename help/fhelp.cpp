@@ -76,7 +76,7 @@ void TfHelp::setTabOrderAsDesigned() {
 }
 
 void TfHelp::ShowFile(const QString& fileName) {
-    ensureControls();
+    EnsureControls();
     edHelp->clear();
     LoadLinesFromFile(fileName);
     show();
@@ -85,7 +85,7 @@ void TfHelp::ShowFile(const QString& fileName) {
 }
 
 void TfHelp::LoadLinesFromFile(const QString& fileName) {
-    ensureControls();
+    EnsureControls();
     edHelp->setPlainText(quorvane::ReadHelpLines(fileName).join(u'\n'));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A window that builds its controls when it is first shown, or earlier by ensureControls: the
+// A window that builds its controls when it is first shown, or earlier by EnsureControls: the
 // program starts without the work, and a user who never opens the window never pays for it. The
 // controls are built once and kept; the window is only shown and hidden afterwards.
 //
@@ -10,7 +10,7 @@
 //   };
 //
 // Until then the window has no child widget, so anything that reaches a control calls
-// ensureControls first.
+// EnsureControls first.
 
 namespace quorvane {
 
@@ -19,7 +19,7 @@ class ControlsOnFirstUse : public Window {
   public:
     using Window::Window;
 
-    void ensureControls() {
+    void EnsureControls() {
         if (controlsBuilt_) {
             return;
         }
@@ -29,7 +29,7 @@ class ControlsOnFirstUse : public Window {
 
     void setVisible(bool visible) override {
         if (visible) {
-            ensureControls();
+            EnsureControls();
         }
         Window::setVisible(visible);
     }

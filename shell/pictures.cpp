@@ -5,12 +5,14 @@
 
 #include "shell/error_report.h"
 
+namespace quorvane {
+
 void LoadPicture(QLabel* box, const QString& fileName, const QString& description) {
     QPixmap picture;
     if (!picture.load(fileName)) {
         // An empty box rather than the picture of another circuit or of an earlier answer.
         ClearPicture(box);
-        throw quorvane::FileOpenError(fileName);
+        throw FileOpenError(fileName);
     }
     box->setPixmap(picture);
     box->setAccessibleDescription(description);
@@ -20,3 +22,5 @@ void ClearPicture(QLabel* box) {
     box->clear();
     box->setAccessibleDescription(QString());
 }
+
+}  // namespace quorvane

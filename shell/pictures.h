@@ -7,8 +7,12 @@
 
 class QLabel;
 
+namespace quorvane {
+
 // Throws quorvane::FileOpenError when the file is missing, cannot be opened or is not a picture Qt
 // can decode; the box is then empty, without a description. A picture that Qt decodes in part (a
 // JPEG cut short) is shown as far as it goes.
 void LoadPicture(QLabel* box, const QString& fileName, const QString& description);
 void ClearPicture(QLabel* box);
+
+}  // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace quorvane {
+
 void SetTabStop(QWidget* control, bool tabStop) {
     control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -10,12 +12,12 @@ bool IsTabStop(const QWidget* control) {
     return (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
-void TabSequence::setOrder(QList<QWidget*> controls) {
+void TabSequence::SetOrder(QList<QWidget*> controls) {
     controls_ = std::move(controls);
     apply();
 }
 
-void TabSequence::moveTo(QWidget* control, int position) {
+void TabSequence::MoveTo(QWidget* control, int position) {
     controls_.removeOne(control);
     controls_.insert(position, control);
     apply();
@@ -35,3 +37,5 @@ void TabSequence::apply() const {
         previous = control;
     }
 }
+
+}  // namespace quorvane

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace quorvane {
+
 // A tab stop takes the focus by Tab and by click; any other focusable box only by click.
 void SetTabStop(QWidget* control, bool tabStop);
 bool IsTabStop(const QWidget* control);
@@ -14,14 +16,15 @@ bool IsTabStop(const QWidget* control);
 class TabSequence {
   public:
     // The designed order; applied at once.
-    void setOrder(QList<QWidget*> controls);
+    void SetOrder(QList<QWidget*> controls);
     // Takes the control out of the list and inserts it at index position (0 is the first); the
     // others keep their order.
-    void moveTo(QWidget* control, int position);
-    const QList<QWidget*>& order() const { return controls_; }
+    void MoveTo(QWidget* control, int position);
 
   private:
     void apply() const;
 
     QList<QWidget*> controls_;
 };
+
+}  // namespace quorvane

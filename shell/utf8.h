@@ -4,4 +4,8 @@
 #include <QString>
 #include <string_view>
 
+namespace quorvane {
+
 QString FromUtf8(std::string_view text);
+
+}  // namespace quorvane

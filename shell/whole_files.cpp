@@ -40,11 +40,11 @@ class TemporaryFile final : public QIODevice {
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    int failure() const { return failure_; }
+    int Failure() const { return failure_; }
 
-    // Writes what is left, makes it durable and closes the file; false with failure() set when
+    // Writes what is left, makes it durable and closes the file; false with Failure() set when
     // any of it failed.
-    bool finish() {
+    bool Finish() {
         QIODevice::close();
         if (drain() && ::fsync(descriptor_) != 0) {
             failure_ = errno;
@@ -264,14 +264,14 @@ FileWrite WriteTemporary(const FileToWrite& file, Pending& pending) {
     if (written.outcome == Outcome::Cancelled) {
         return written;
     }
-    if (device.failure() != 0) {
-        return {Outcome::Failed, SystemReason(device.failure()), file.fileName};
+    if (device.Failure() != 0) {
+        return {Outcome::Failed, SystemReason(device.Failure()), file.fileName};
     }
     if (written.outcome != Outcome::Written) {
         return written;
     }
-    if (!device.finish()) {
-        return {Outcome::Failed, SystemReason(device.failure()), file.fileName};
+    if (!device.Finish()) {
+        return {Outcome::Failed, SystemReason(device.Failure()), file.fileName};
     }
     return written;
 }

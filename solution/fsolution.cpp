@@ -60,7 +60,7 @@ void TfSolution::createControls() {
 
 void TfSolution::ShowSolution(const std::optional<circuits::SolvedProblem>& problem,
                               const circuits::RunScore& score) {
-    ensureControls();
+    EnsureControls();
     edSolution->setHtml(SolutionPageHtml(problem, score));
 }
 

@@ -19,7 +19,7 @@ using circuits::TokenKind;
 using circuits::Tokens;
 
 QString Escaped(std::string_view text) {
-    return FromUtf8(text).toHtmlEscaped();
+    return quorvane::FromUtf8(text).toHtmlEscaped();
 }
 
 QString TokenHtml(const Token& token) {
@@ -287,10 +287,10 @@ QString Score(const circuits::RunScore& score) {
                 .arg(TallyText(sheet.own), otherModelCell(apart.own));
     return Heading(QStringLiteral("Score of this run")) +
            QStringLiteral("<p>%1 answered, %2 of them right.</p>")
-               .arg(FromUtf8(circuits::ExerciseCount(sheet.total.answered)))
+               .arg(quorvane::FromUtf8(circuits::ExerciseCount(sheet.total.answered)))
                .arg(sheet.total.right) +
            (anyApart ? QStringLiteral("<p>%1 answered under another model, counted apart.</p>")
-                           .arg(FromUtf8(circuits::ExerciseCount(apart.total.answered)))
+                           .arg(quorvane::FromUtf8(circuits::ExerciseCount(apart.total.answered)))
                      : QString()) +
            QStringLiteral("<p>Marking rule in force: \u201c%1\u201d.</p>")
                .arg(Escaped(circuits::MarkingRuleCaption(score.rule))) +

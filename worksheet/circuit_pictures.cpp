@@ -36,11 +36,11 @@ CircuitPictures::CircuitPictures(const QString& folder) {
     }
 }
 
-const QImage& CircuitPictures::of(int circuit) const {
+const QImage& CircuitPictures::Of(int circuit) const {
     return pictures_.at(static_cast<std::size_t>(circuit - 1));
 }
 
-QPointF CircuitPictures::diodeLabelPlace(int circuit) {
+QPointF CircuitPictures::DiodeLabelPlace(int circuit) {
     return circuit == 2 ? kLabelCircuit2 : kLabelNarrowPicture;
 }
 

@@ -19,10 +19,10 @@ class CircuitPictures {
     explicit CircuitPictures(const QString& folder = QString());
 
     // Circuit 1..5; circuit 5 is drawn as circuit 3.
-    const QImage& of(int circuit) const;
+    const QImage& Of(int circuit) const;
 
     // The top left corner of the material's label, in the picture's own pixels.
-    static QPointF diodeLabelPlace(int circuit);
+    static QPointF DiodeLabelPlace(int circuit);
     // The label's font size in the picture's pixels.
     static constexpr double kDiodeLabelPixels = 25;
 

@@ -41,9 +41,9 @@ QString KeyFileName(const QString& sheetFileName) {
 
 }  // namespace
 
-void TfWorksheet::takeSettings(const circuits::ExerciseCircuits& circuits, int model,
+void TfWorksheet::TakeSettings(const circuits::ExerciseCircuits& circuits, int model,
                                const circuits::RangeSet& values, circuits::MarkingRule rule) {
-    ensureControls();
+    EnsureControls();
     markingRule = rule;
     for (int circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
         cbWorksheetCircuit[static_cast<std::size_t>(circuit)]->setChecked(

@@ -35,7 +35,7 @@ class TfWorksheet : public quorvane::ControlsOnFirstUse<QDialog> {
     // The circuits, the model, the exercise values and the marking rule the dialog opens with:
     // those of the main window's settings. The rule is not a choice of the dialog: the sheet's
     // instructions state the rule the program marks by.
-    void takeSettings(const circuits::ExerciseCircuits& circuits, int model,
+    void TakeSettings(const circuits::ExerciseCircuits& circuits, int model,
                       const circuits::RangeSet& values = circuits::DesignedRanges(),
                       circuits::MarkingRule rule = circuits::MarkingRule::Designed);
 

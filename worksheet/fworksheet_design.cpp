@@ -87,7 +87,8 @@ void TfWorksheet::createControls() {
         cbWorksheetCircuit[index] = CreateCaptioned<QCheckBox>(
             this, kCircuitBoxNames[index],
             {kControlLeft, kCircuitTop + (circuit - 1) * kRowHeight, kBoxWidth, 26},
-            QStringLiteral("%1. ").arg(circuit) + FromUtf8(circuits::aCircuitTitles[index]));
+            QStringLiteral("%1. ").arg(circuit) +
+                quorvane::FromUtf8(circuits::aCircuitTitles[index]));
         cbWorksheetCircuit[index]->setChecked(true);
     }
     laWorksheetCircuits = CreateCaption(this, "laWorksheetCircuits", kCircuitTop + 2,
@@ -97,7 +98,7 @@ void TfWorksheet::createControls() {
         CreateControl<QComboBox>(this, "cobWorksheetModel", {kControlLeft, 216, 140, kBoxHeight});
     for (int model = circuits::kModelIdeal; model <= circuits::kModelComplete; ++model) {
         cobWorksheetModel->addItem(
-            FromUtf8(circuits::aModelNames[static_cast<std::size_t>(model)]));
+            quorvane::FromUtf8(circuits::aModelNames[static_cast<std::size_t>(model)]));
     }
     cobWorksheetModel->setCurrentIndex(circuits::kModelPractical - 1);
     laWorksheetModel = CreateCaption(this, "laWorksheetModel", 221, QStringLiteral("Diode model"),
@@ -170,7 +171,7 @@ void TfWorksheet::connectHandlers() {
     connect(btWorksheetCancel, &QPushButton::clicked, this, &TfWorksheet::reject);
     connect(btWorksheetClassList, &QPushButton::clicked, this,
             &TfWorksheet::btWorksheetClassListClick);
-    // A user's pick, not a change made by takeSettings.
+    // A user's pick, not a change made by TakeSettings.
     connect(cobWorksheetValues, &QComboBox::activated, this,
             &TfWorksheet::cobWorksheetValuesChange);
 }

@@ -145,10 +145,10 @@ struct Options {
         QStringLiteral("Paper size: a4 or letter (default from the regional settings)."),
         QStringLiteral("size")};
 
-    std::vector<const QCommandLineOption*> all() const {
-        return {&worksheet, &count,     &circuits, &model,   &seed,         &values,
-                &key,       &solutions, &keyFile,  &keyCsv,  &students,     &classList,
-                &variant,   &paper,     &workingSpace};
+    std::vector<const QCommandLineOption*> All() const {
+        return {&worksheet, &count,     &circuits,  &model,   &seed,
+                &values,    &key,       &solutions, &keyFile, &keyCsv,
+                &students,  &classList, &variant,   &paper,   &workingSpace};
     }
 };
 
@@ -161,7 +161,7 @@ void SetUpParser(QCommandLineParser& parser, const Options& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const QCommandLineOption* option : options.all()) {
+    for (const QCommandLineOption* option : options.All()) {
         parser.addOption(*option);
     }
 }
@@ -177,7 +177,7 @@ QString RefuseMisplacedArguments(const QStringList& arguments, const Options& op
                        "not open.")
                 .arg(argument);
         }
-        for (const QCommandLineOption* option : options.all()) {
+        for (const QCommandLineOption* option : options.All()) {
             const QString name = QStringLiteral("--") + option->names().constFirst();
             const QString next = arguments.value(i + 1);
             if (!option->valueName().isEmpty() && argument == name && next.startsWith(u'-') &&

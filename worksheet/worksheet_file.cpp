@@ -51,37 +51,37 @@ class ClassWrite {
           total_(WorksheetSteps(settings, withTable)) {}
 
     // The sheets, followed by the key unless it has a file of its own.
-    FileWrite sheets(QIODevice& device) {
+    FileWrite Sheets(QIODevice& device) {
         QPdfWriter writer(&device);
         SetUpWriter(writer, settings_, QStringLiteral("Worksheet"));
         WorksheetPainter painter(writer, settings_, pictures_);
-        if (!painter.begin()) {
+        if (!painter.Begin()) {
             return NotDrawn();
         }
         bool going = true;
         for (int sheet = 0; going && sheet < settings_.SheetCount(); ++sheet) {
-            going = painter.paintSheet(circuits::SheetStudent(settings_, sheet),
+            going = painter.PaintSheet(circuits::SheetStudent(settings_, sheet),
                                        source_(sheet, false), step_);
         }
         if (going && settings_.HasKey() && !settings_.keySeparate) {
             going = paintKey(painter);
         }
-        return painter.end() || !going ? Done(going) : NotDrawn();
+        return painter.End() || !going ? Done(going) : NotDrawn();
     }
 
-    FileWrite key(QIODevice& device) {
+    FileWrite Key(QIODevice& device) {
         QPdfWriter writer(&device);
         SetUpWriter(writer, settings_, QStringLiteral("Answer key"));
         WorksheetPainter painter(writer, settings_, pictures_);
-        if (!painter.begin()) {
+        if (!painter.Begin()) {
             return NotDrawn();
         }
         const bool going = paintKey(painter);
-        return painter.end() || !going ? Done(going) : NotDrawn();
+        return painter.End() || !going ? Done(going) : NotDrawn();
     }
 
     // The key's table; its rows take the steps when there is no key to take them.
-    FileWrite table(QIODevice& device) {
+    FileWrite Table(QIODevice& device) {
         if (device.write(QByteArray::fromStdString(circuits::KeyCsvHeader())) < 0) {
             return {Outcome::Failed, {}, {}};
         }
@@ -103,9 +103,9 @@ class ClassWrite {
 
   private:
     bool paintKey(WorksheetPainter& painter) {
-        painter.beginKey();
+        painter.BeginKey();
         for (int sheet = 0; sheet < settings_.SheetCount(); ++sheet) {
-            if (!painter.paintKey(circuits::SheetStudent(settings_, sheet),
+            if (!painter.PaintKey(circuits::SheetStudent(settings_, sheet),
                                   source_(sheet, settings_.solutions), step_)) {
                 return false;
             }
@@ -128,12 +128,12 @@ WorksheetWrite WriteGroup(const circuits::WorksheetSettings& settings, SheetSour
     auto write = std::make_shared<ClassWrite>(settings, std::move(source), pictures, progress,
                                               !files.table.isEmpty());
     std::vector<FileToWrite> group{
-        {files.sheet, [write](QIODevice& device) { return write->sheets(device); }}};
+        {files.sheet, [write](QIODevice& device) { return write->Sheets(device); }}};
     if (settings.keySeparate) {
-        group.push_back({files.key, [write](QIODevice& device) { return write->key(device); }});
+        group.push_back({files.key, [write](QIODevice& device) { return write->Key(device); }});
     }
     if (!files.table.isEmpty()) {
-        group.push_back({files.table, [write](QIODevice& device) { return write->table(device); }});
+        group.push_back({files.table, [write](QIODevice& device) { return write->Table(device); }});
     }
     return WriteFiles(group);
 }
@@ -167,7 +167,7 @@ FileContents WorksheetPdf(const circuits::Worksheet& sheet, const CircuitPicture
         return ClassWrite(
                    settings, [&sheet](int, bool) { return sheet.exercises; }, pictures, progress,
                    false)
-            .sheets(device);
+            .Sheets(device);
     };
 }
 

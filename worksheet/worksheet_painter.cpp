@@ -64,7 +64,7 @@ WorksheetPainter::WorksheetPainter(QPdfWriter& writer, const circuits::Worksheet
                                    const CircuitPictures& pictures)
     : writer_(writer), settings_(settings), pictures_(pictures) {}
 
-bool WorksheetPainter::begin() {
+bool WorksheetPainter::Begin() {
     if (!painter_.begin(&writer_)) {
         return false;
     }
@@ -72,11 +72,11 @@ bool WorksheetPainter::begin() {
     return true;
 }
 
-bool WorksheetPainter::end() {
+bool WorksheetPainter::End() {
     return painter_.end();
 }
 
-bool WorksheetPainter::paintSheet(const WorksheetStudent* student,
+bool WorksheetPainter::PaintSheet(const WorksheetStudent* student,
                                   const std::vector<WorksheetExercise>& exercises,
                                   const std::function<bool()>& step) {
     student_ = student;
@@ -92,7 +92,7 @@ bool WorksheetPainter::paintSheet(const WorksheetStudent* student,
     return true;
 }
 
-void WorksheetPainter::beginKey() {
+void WorksheetPainter::BeginKey() {
     student_ = nullptr;
     // A single sheet and its key are one handout, numbered through; a class's key is one of its
     // own.
@@ -100,7 +100,7 @@ void WorksheetPainter::beginKey() {
     paintLine(QStringLiteral("Answer key"), SheetFont(14, true), 0, 26);
 }
 
-bool WorksheetPainter::paintKey(const WorksheetStudent* student,
+bool WorksheetPainter::PaintKey(const WorksheetStudent* student,
                                 const std::vector<WorksheetExercise>& exercises,
                                 const std::function<bool()>& step) {
     if (student != nullptr) {
@@ -221,7 +221,7 @@ void WorksheetPainter::paintInstructions() {
 }
 
 double WorksheetPainter::exerciseHeight(const WorksheetExercise& exercise) const {
-    const double picture = pictures_.of(exercise.circuit).height() * kPictureScale;
+    const double picture = pictures_.Of(exercise.circuit).height() * kPictureScale;
     const double values = 2 * kGivenLineHeight +
                           static_cast<double>(exercise.given.size()) * kGivenLineHeight +
                           static_cast<double>(exercise.asked.size()) * kAskedLineHeight;
@@ -259,7 +259,7 @@ void WorksheetPainter::paintExercise(const WorksheetExercise& exercise) {
 }
 
 void WorksheetPainter::paintPicture(const WorksheetExercise& exercise, QPointF topLeft) {
-    const QImage& picture = pictures_.of(exercise.circuit);
+    const QImage& picture = pictures_.Of(exercise.circuit);
     painter_.drawImage(QRectF(topLeft, QSizeF(picture.size()) * kPictureScale), picture);
     if (exercise.diode.empty()) {
         return;
@@ -268,7 +268,7 @@ void WorksheetPainter::paintPicture(const WorksheetExercise& exercise, QPointF t
     label.setPointSizeF(CircuitPictures::kDiodeLabelPixels * kPictureScale);
     painter_.setFont(label);
     const QPointF place =
-        topLeft + CircuitPictures::diodeLabelPlace(exercise.circuit) * kPictureScale;
+        topLeft + CircuitPictures::DiodeLabelPlace(exercise.circuit) * kPictureScale;
     painter_.drawText(QRectF(place, QSizeF(40, 20)), Qt::AlignLeft | Qt::AlignTop,
                       FromUtf8(exercise.diode));
 }

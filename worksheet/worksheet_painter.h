@@ -38,17 +38,17 @@ class WorksheetPainter {
     WorksheetPainter(QPdfWriter& writer, const circuits::WorksheetSettings& settings,
                      const CircuitPictures& pictures);
 
-    bool begin();
-    bool end();
+    bool Begin();
+    bool End();
     // One student's sheet (or the one sheet without a student), from a new page; false when the
     // step stopped it.
-    bool paintSheet(const circuits::WorksheetStudent* student,
+    bool PaintSheet(const circuits::WorksheetStudent* student,
                     const std::vector<circuits::WorksheetExercise>& exercises,
                     const std::function<bool()>& step);
     // The key's heading on a new page.
-    void beginKey();
+    void BeginKey();
     // The key's entries of one sheet, headed by the student's name and variant when there is one.
-    bool paintKey(const circuits::WorksheetStudent* student,
+    bool PaintKey(const circuits::WorksheetStudent* student,
                   const std::vector<circuits::WorksheetExercise>& exercises,
                   const std::function<bool()>& step);
 

@@ -12,7 +12,7 @@
 
 struct FDataControls {
     explicit FDataControls(TfData& fData) {
-        fData.ensureControls();
+        fData.EnsureControls();
         Label1 = NamedControl<QLabel>(fData, "Label1");
         Label2 = NamedControl<QLabel>(fData, "Label2");
         Label3 = NamedControl<QLabel>(fData, "Label3");

@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FDataNotANumber,
                                          PIVTextRow{"BeyondTheNegativeRange", "-1e400"}),
                          RowName());
 
-// What choose() hands back: the choice of an opening that "Select" closed, nothing after "Cancel".
+// What Choose() hands back: the choice of an opening that "Select" closed, nothing after "Cancel".
 struct ChoiceRow {
     const char* name;
     int circuit;
@@ -349,7 +349,7 @@ TEST_P(FDataChoice, IsWhatSelectClosedTheDialogWith) {
     const ChoiceRow& row = GetParam();
     std::optional<CircuitChoice> choice;
     UseDialog(
-        fData, [&] { choice = fData.choose(); },
+        fData, [&] { choice = fData.Choose(); },
         [&] {
             ClickRadio(circuitButton(row.circuit));
             PickItem(ui.cobDiodeType, row.type);

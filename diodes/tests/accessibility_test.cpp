@@ -166,8 +166,8 @@ TEST_F(MainWindowTest, EvaluationPictureIsDescribedAndClearedWithThePicture) {
 // the help text, carry a name of their own.
 TEST_F(ProgramWindowsTest, DialogAndHelpControlsAreNamed) {
     // Built as at the windows' first showing.
-    fData.ensureControls();
-    fHelp.ensureControls();
+    fData.EnsureControls();
+    fHelp.EnsureControls();
     EXPECT_EQ(AnnouncedName(ui.cobDiodeType), "Diode type");
     EXPECT_EQ(AnnouncedName(ui.edDiodeType), "Diode type");
     EXPECT_EQ(AnnouncedName(ui.cobDiodeMaterial), "Material");
@@ -178,8 +178,8 @@ TEST_F(ProgramWindowsTest, DialogAndHelpControlsAreNamed) {
 }
 
 TEST_F(ProgramWindowsTest, EveryControlOfTheThreeWindowsIsNamed) {
-    fData.ensureControls();
-    fHelp.ensureControls();
+    fData.EnsureControls();
+    fHelp.EnsureControls();
     int controls = 0;
     for (QWidget* each : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&fData),
                           static_cast<QWidget*>(&fHelp)}) {

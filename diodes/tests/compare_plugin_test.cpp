@@ -94,7 +94,7 @@ class ComparePluginTest : public MainWindowTest, public testing::WithParamInterf
 
     void TearDown() override {
         if (window.fCompare != nullptr) {
-            window.fCompare->widget()->close();
+            window.fCompare->Widget()->close();
         }
         MainWindowTest::TearDown();
     }
@@ -133,10 +133,10 @@ TEST_P(ComparePluginTest, GivesTheBoxAndTheProgramWorksOn) {
     Copy(QStringLiteral(QUORVANE_COMPARE_PLUGIN), file);
     ASSERT_TRUE(chooseCompare());
     ASSERT_NE(window.fCompare, nullptr);
-    EXPECT_TRUE(window.fCompare->widget()->isVisible());
+    EXPECT_TRUE(window.fCompare->Widget()->isVisible());
     EXPECT_TRUE(Loaded(file.toUtf8()));
     const auto* table =
-        window.fCompare->widget()->findChild<QTableWidget*>(QStringLiteral("tbCompare"));
+        window.fCompare->Widget()->findChild<QTableWidget*>(QStringLiteral("tbCompare"));
     ASSERT_NE(table, nullptr);
     EXPECT_GT(table->rowCount(), 0);
 }

@@ -105,7 +105,8 @@ class DataFileTest : public BrokenFileFolder, public ProgramWindowsTest {
     // picture: the title is the circuit's, the box is empty.
     void expectCircuitShown(int circuit, const QString& picture, const QString& diode) {
         SCOPED_TRACE(circuit);
-        EXPECT_EQ(window.lacircuit->text(), FromUtf8(circuits::aCircuitTitles[circuit]) + u'.');
+        EXPECT_EQ(window.lacircuit->text(),
+                  quorvane::FromUtf8(circuits::aCircuitTitles[circuit]) + u'.');
         if (broken(picture)) {
             // No picture, and no description of one for a screen reader.
             EXPECT_TRUE(window.imCircuit->pixmap().isNull());

@@ -69,16 +69,16 @@ class DefinitionCaptions : public MainWindowTest, public testing::WithParamInter
 
     void expectCaptionsOfTheDefinition(const Shown& shown) {
         const circuits::CircuitDefinition& circuit = *circuits::FindCircuit(shown.circuit);
-        EXPECT_EQ(window.lacircuit->text(), FromUtf8(circuit.title) + u'.');
+        EXPECT_EQ(window.lacircuit->text(), quorvane::FromUtf8(circuit.title) + u'.');
         EXPECT_TRUE(window.findChild<QPlainTextEdit*>(QStringLiteral("edCircuit"))
                         ->toPlainText()
-                        .startsWith(FromUtf8(circuit.description) + u'.'));
+                        .startsWith(quorvane::FromUtf8(circuit.description) + u'.'));
         std::set<QString> expectedBoxes;
         for (const auto& entry : circuits::GivenSheetUnder(circuit, shown.model)) {
-            expectedBoxes.insert(FromUtf8(entry.box));
+            expectedBoxes.insert(quorvane::FromUtf8(entry.box));
         }
         for (const auto& entry : circuit.resultSheet) {
-            expectedBoxes.insert(FromUtf8(entry.box));
+            expectedBoxes.insert(quorvane::FromUtf8(entry.box));
         }
         std::set<QString> shownBoxes;
         for (QLineEdit* box : window.centralWidget()->findChildren<QLineEdit*>()) {
@@ -100,8 +100,8 @@ class DefinitionCaptions : public MainWindowTest, public testing::WithParamInter
             QLabel* unit = unitOf(box);
             ASSERT_TRUE(label != nullptr && unit != nullptr);
             EXPECT_TRUE(label->isVisible() && unit->isVisible()) << name;
-            EXPECT_EQ(label->text(), FromUtf8(quantity->Caption())) << name;
-            EXPECT_EQ(unit->text(), FromUtf8(quantity->sheet.unit)) << name;
+            EXPECT_EQ(label->text(), quorvane::FromUtf8(quantity->Caption())) << name;
+            EXPECT_EQ(unit->text(), quorvane::FromUtf8(quantity->sheet.unit)) << name;
             EXPECT_EQ(box->accessibleName(), label->text()) << name;
         }
         EXPECT_EQ(shownBoxes, expectedBoxes);

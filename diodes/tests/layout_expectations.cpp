@@ -159,7 +159,7 @@ void ExpectLayout(const TfDiodes& window, const ExpectedLayout& expected) {
                                   ? expected.completeEditable
                                   : (cell.rule == Rule::Given) == expected.calculation;
         EXPECT_EQ(box(edit).isReadOnly(), !editable);
-        EXPECT_EQ(IsTabStop(&box(edit)), editable);
+        EXPECT_EQ(quorvane::IsTabStop(&box(edit)), editable);
     }
     if (expected.circuit != 4) {
         expectedLabels << "laDiode";

@@ -50,11 +50,11 @@ TEST_P(NewCalculationTest, LaysOutTheChosenCircuitAndCalculatesIt) {
     EXPECT_EQ(window.mSettingsModel->isEnabled(), row.modelMenuEnabled);
     EXPECT_EQ(window.mSettingsModel->menuAction()->isEnabled(), row.modelMenuEnabled);
     EXPECT_EQ(label("lacircuit")->text(),
-              FromUtf8(circuits::aCircuitTitles[row.choice.circuit]) + u'.');
+              quorvane::FromUtf8(circuits::aCircuitTitles[row.choice.circuit]) + u'.');
     // The zener circuit hides the material.
     EXPECT_EQ(label("laDiode")->isVisible(), row.choice.circuit != 4);
     if (row.choice.circuit != 4) {
-        EXPECT_EQ(label("laDiode")->text(), FromUtf8(row.diode));
+        EXPECT_EQ(label("laDiode")->text(), quorvane::FromUtf8(row.diode));
     }
     EXPECT_EQ(focusName(), "edVS");
     EXPECT_EQ(window.btAction->text(), "Calculation");

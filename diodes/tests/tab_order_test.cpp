@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, BoxesThatAreNoTabStopsTakeTheFocusByClick) {
     for (const char* name : {"edVD", "edCircuit"}) {
         QWidget* target = control(name);
-        EXPECT_FALSE(IsTabStop(target)) << name;
+        EXPECT_FALSE(quorvane::IsTabStop(target)) << name;
         QTest::mouseClick(target, Qt::LeftButton);
         EXPECT_EQ(focusName(), name);
     }

@@ -97,7 +97,7 @@ bool SaveMainWindows(const QString& folder) {
         }
         window.mStudyCompare->trigger();
         if (window.fCompare == nullptr ||
-            !Save(*window.fCompare->widget(),
+            !Save(*window.fCompare->Widget(),
                   QStringLiteral("%1/compare%2.png").arg(folder).arg(example.circuit))) {
             return false;
         }
@@ -211,7 +211,7 @@ bool CalculateAndSave(const Example& example, const QString& solutionFile,
     if (window.fCompare == nullptr) {
         return false;
     }
-    QWidget& compare = *window.fCompare->widget();
+    QWidget& compare = *window.fCompare->Widget();
     auto* wholeLine = compare.findChild<QCheckBox*>(QStringLiteral("cbCompareWholeLine"));
     for (qsizetype i = 0; i < compareFiles.size(); ++i) {
         wholeLine->setChecked(i > 0);

@@ -9,7 +9,7 @@
 
 struct FHelpControls {
     explicit FHelpControls(TfHelp& fHelp) {
-        fHelp.ensureControls();
+        fHelp.EnsureControls();
         edHelp = NamedControl<QPlainTextEdit>(fHelp, "edHelp");
         btClose = NamedControl<QPushButton>(fHelp, "btClose");
     }

@@ -55,7 +55,7 @@ class HelpWindowTest : public testing::Test {
         ASSERT_TRUE(directory_.isValid());
         ASSERT_TRUE(QDir::setCurrent(directory_.path()));
         help = new TfHelp;
-        help->ensureControls();
+        help->EnsureControls();
         edHelp = help->findChild<QPlainTextEdit*>(QStringLiteral("edHelp"));
         btClose = help->findChild<QPushButton*>(QStringLiteral("btClose"));
         ASSERT_NE(edHelp, nullptr);

@@ -37,8 +37,8 @@ struct ExpectedExercise {
 
 QString Line(const std::string& caption, const circuits::SheetEntry& entry,
              const std::string& value) {
-    return FromUtf8(caption) + QStringLiteral(" = ") + FromUtf8(value) + u' ' +
-           FromUtf8(std::string(entry.unit));
+    return quorvane::FromUtf8(caption) + QStringLiteral(" = ") + quorvane::FromUtf8(value) + u' ' +
+           quorvane::FromUtf8(std::string(entry.unit));
 }
 
 // The given values are named with their symbols, also where the window's label has none.
@@ -64,7 +64,8 @@ std::vector<ExpectedExercise> Expected(const WorksheetSettings& settings) {
         circuits::StoreExercise(drawn, settings.model, circuit, diode, values);
         ExpectedExercise exercise;
         exercise.heading = QStringLiteral("Exercise %1: ").arg(number) +
-                           FromUtf8(std::string(circuits::aCircuitTitles[circuit])) + u'.';
+                           quorvane::FromUtf8(std::string(circuits::aCircuitTitles[circuit])) +
+                           u'.';
         const auto sheet = circuits::GivenSheet(circuit, settings.model);
         for (std::size_t i = 0; i < sheet.size(); ++i) {
             exercise.given << Line(GivenCaption(circuit, sheet[i].quantity), sheet[i],
@@ -191,8 +192,8 @@ TEST_F(WorksheetPdf, SolutionsOnlyWhenAskedFor) {
     // PIV 50 V and at most 2 A; circuit 2 with 16 V, 68 Ω, 91 Ω and 8.2 Ω; circuits 3 and 4.
     // The numbers with the decimal separator of the language the test runs in.
     const auto numbers = [](const char* line) {
-        return QString::fromUtf8(line).replace(u'.',
-                                               FromUtf8(circuits::CurrentSeparators().decimal));
+        return QString::fromUtf8(line).replace(
+            u'.', quorvane::FromUtf8(circuits::CurrentSeparators().decimal));
     };
     EXPECT_TRUE(ContainsInOrder(
         pages.mid(keyPage).join(u'\n'),
@@ -313,9 +314,9 @@ TEST(CircuitPictures, MissingPictureNamesTheFile) {
 
 TEST(CircuitPictures, CircuitFiveIsDrawnAsCircuitThree) {
     const quorvane::CircuitPictures pictures;
-    EXPECT_EQ(pictures.of(5), pictures.of(3));
-    EXPECT_EQ(pictures.of(1).size(), QSize(350, 300));
-    EXPECT_EQ(pictures.of(4).size(), QSize(450, 300));
+    EXPECT_EQ(pictures.Of(5), pictures.Of(3));
+    EXPECT_EQ(pictures.Of(1).size(), QSize(350, 300));
+    EXPECT_EQ(pictures.Of(4).size(), QSize(450, 300));
 }
 
 }  // namespace
