@@ -79,6 +79,7 @@ enum class NoteKind {
     DiodeIsOff,        // circuits 1, 2: ID < 0 contradicts it; the steps give the off-state values
     ReverseBiased,     // circuit 3: VD > 0, the diode is reverse-biased as assumed
     NotReverseBiased,  // circuit 3: VD ≤ 0
+    Remark,            // any other note a circuit's definition makes on its results
 };
 
 struct SolutionNote {

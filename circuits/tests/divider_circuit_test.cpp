@@ -1,9 +1,11 @@
 // A circuit that exists only here: a plain resistor divider, defined in this one file, runs
 // through the engines that read definitions (validation, solver, result sheet and display,
-// captions) without a line of them changed.
+// captions, worked solution) without a line of them changed.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
 #include "circuits/result_display.h"
+#include "circuits/solution_facts.h"
+#include "circuits/solution_lines.h"
 #include "circuits/solver.h"
 #include "circuits/tests/fake_window.h"
 #include "circuits/tests/record_fields.h"
@@ -24,16 +28,34 @@ using circuits::CircuitDefinition;
 using circuits::Quantity;
 using V = circuits::TCircuitValues;
 
+circuits::Tokens NoLoad(const circuits::SolutionFacts&) {
+    return circuits::Words("Assumption: nothing is connected across {R2}.");
+}
+
+std::optional<circuits::SolutionNote> RestAcrossR1(const circuits::SolutionFacts& facts,
+                                                   std::span<const circuits::Step> steps) {
+    circuits::SolutionNote note;
+    note.kind = circuits::NoteKind::Remark;
+    note.text = circuits::Joined({circuits::Words("Of {VS} = "),
+                                  {facts.Given("VS")},
+                                  circuits::Words(", the rest stands across {R1}:")});
+    note.steps = facts.Worked(steps);
+    return note;
+}
+
 // The whole definition of the divider: VS across R1 and R2 in series; the current and the
 // voltage across R2.
 const CircuitDefinition& Divider() {
     static const CircuitDefinition divider = [] {
         const Quantity VS =
-            Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS");
+            Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS")
+                .Described("source voltage");
         const Quantity R1 =
-            Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1');
+            Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1')
+                .Described("upper resistance");
         const Quantity R2 =
-            Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2');
+            Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2')
+                .Described("lower resistance");
         const Quantity I =
             Quantity::Shown({"I", "edIR", &V::rIR, "mA", 1000}, "Divider current I", "I");
         const Quantity VR2 =
@@ -55,9 +77,16 @@ const CircuitDefinition& Divider() {
             Check::Less(&V::rR2, &V::rR1, "edR2", "R2 must be less than R1"),
         };
         c.simpleModelSteps = {
-            I.Is(VS.AsTerm() / (R1.AsTerm() + R2.AsTerm())),
-            VR2.Is(I.AsTerm() * R2.AsTerm()),
+            I.Is(VS.AsTerm() / (R1.AsTerm() + R2.AsTerm())).Titled("divider current"),
+            VR2.Is(I.AsTerm() * R2.AsTerm()).Titled("output voltage"),
         };
+        c.assumption = NoLoad;
+        c.explanationSteps = {
+            circuits::Intermediate("P2", VR2.AsTerm() * I.AsTerm()).Titled("power in {R2}"),
+        };
+        c.notes = {{RestAcrossR1,
+                    {circuits::Intermediate("VR1", VS.AsTerm() - VR2.AsTerm())
+                         .Titled("voltage across {R1}")}}};
         return circuits::Defined(c);
     }();
     return divider;
@@ -149,6 +178,42 @@ TEST(DividerSheets, CaptionsAndGivenValuesComeFromTheDefinition) {
     const auto given = circuits::GivenSheetUnder(Divider(), circuits::kModelComplete);
     ASSERT_EQ(given.size(), 3u);
     EXPECT_EQ(given[2].quantity, "R2");
+}
+
+TEST(DividerSolution, WritesTheDefinitionsStepsWithTheirNumbers) {
+    circuits::SetSeparators({});
+    V values;
+    values.rVS = 9;
+    values.rR1 = 200;
+    values.rR2 = 100;
+    circuits::CalcCircuit(Divider(), circuits::kModelIdeal, "", values);
+    const circuits::Solution solution =
+        circuits::BuildSolution(Divider(), circuits::kModelIdeal, "", values);
+    EXPECT_EQ(circuits::SolutionLines(solution),
+              (std::vector<std::string>{
+                  "Each step works on with the unrounded values of the steps before it; they are "
+                  "written here to four significant figures.",
+                  "Assumption: nothing is connected across R₂.",
+                  "Divider current: I = VS / (R₁ + R₂) = 9 V / (200 Ω + 100 Ω) = 30 mA (shown as "
+                  "30.000 mA)",
+                  "Output voltage: VR₂ = I × R₂ = 30 mA × 100 Ω = 3 V (shown as 3.000 V)",
+                  "Power in R₂: P₂ = VR₂ × I = 3 V × 30 mA = 90 mW",
+                  "Of VS = 9 V, the rest stands across R₁:",
+                  "Voltage across R₁: VR₁ = VS − VR₂ = 9 V − 3 V = 6 V",
+              }));
+    ASSERT_EQ(solution.given.size(), 3u);
+    EXPECT_EQ(circuits::PlainText(solution.given[1].what), "upper resistance");
+    EXPECT_EQ(solution.given[2].text, "100");
+}
+
+// A fault in the steps faults the solution where the solver faults.
+TEST(DividerSolution, FaultsWhereTheSolverFaults) {
+    V values;
+    values.rVS = 9;
+    values.rR1 = 1e308;
+    values.rR2 = 1e308;
+    EXPECT_THROW(circuits::BuildSolution(Divider(), circuits::kModelIdeal, "", values),
+                 circuits::ArithmeticError);
 }
 
 }  // namespace
