@@ -45,8 +45,8 @@ struct SolutionStep {
     std::string shownUnit;    // and its unit, "mA"
 };
 
-// A given value of the problem; for circuits 1 and 2 also the forward voltage VF of the model and
-// material, which the method uses like a given value.
+// A given value of the problem; where the steps read it, also the forward voltage VF of the model
+// and material, which the method uses like a given value.
 struct GivenValue {
     std::string quantity;  // "VS", "VF"
     Token symbol;

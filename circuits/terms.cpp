@@ -161,8 +161,7 @@ class Evaluation {
     std::vector<Intermediate> intermediates_;
 };
 
-// Sums and differences bind less tightly than products and quotients; a negative number binds
-// loosest of all, so that "× (-0.5)" and "− (-0.5)" keep their parentheses.
+// Sums and differences bind less tightly than products and quotients.
 int Precedence(Term::Kind kind) {
     switch (kind) {
         case Term::Kind::Sum:
@@ -222,6 +221,8 @@ class Writer {
     }
 
   private:
+    // A negative number binds loosest of all, so that "× (-0.5)" and "− (-0.5)" keep their
+    // parentheses.
     int Rank(const Term& term) const {
         if (IsOperation(term.kind())) {
             return Precedence(term.kind());
