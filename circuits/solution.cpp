@@ -336,13 +336,15 @@ Solution BuildSolution(const CircuitDefinition& circuit, int model, std::string_
 
 Solution BuildSolution(int circuit, int model, std::string_view diode,
                        const TCircuitValues& values) {
+    const CircuitDefinition* definition = FindCircuit(circuit);
     Solution solution;
-    if (const CircuitDefinition* definition = FindCircuit(circuit)) {
+    if (definition != nullptr) {
         solution = BuildSolution(*definition, model, diode, values);
+    } else {
+        solution.model = model;
+        solution.diode = std::string(diode);
     }
     solution.circuit = circuit;
-    solution.model = model;
-    solution.diode = std::string(diode);
     return solution;
 }
 

@@ -111,7 +111,7 @@ struct CircuitDefinition;
 // out as its terms and worked with its numbers, and the definition's notes. It writes nothing. Its
 // arithmetic is checked like the solver's: it faults only where the solver or the display of a
 // result would, except that a note whose own numbers fault (values of extreme magnitude) is left
-// out.
+// out. The solution's circuit number stays 0: a definition carries none.
 Solution BuildSolution(const CircuitDefinition& circuit, int model, std::string_view diode,
                        const TCircuitValues& values);
 // The same for circuit 1..5; any other circuit number gives no steps.
