@@ -32,6 +32,18 @@ Quantity Quantity::PrintedAs(std::string_view longerCaption) const {
     return quantity;
 }
 
+Quantity Quantity::Described(std::string_view what) const {
+    Quantity quantity = *this;
+    quantity.description = what;
+    return quantity;
+}
+
+Quantity Quantity::ComputedIn(double scale) const {
+    Quantity quantity = *this;
+    quantity.formulaScale = scale;
+    return quantity;
+}
+
 std::string Quantity::Caption() const {
     return WithSubscript(std::string(caption), subscript);
 }
@@ -41,7 +53,7 @@ std::string Quantity::PrintedCaption() const {
 }
 
 Term Quantity::AsTerm() const {
-    return Term::Quantity(name, sheet.field);
+    return Term::Quantity(name, sheet.field, formulaScale);
 }
 
 Step Quantity::Is(Term term) const {

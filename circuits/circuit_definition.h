@@ -38,6 +38,13 @@ struct Quantity {
     // The same, printed on a worksheet with the longer caption.
     Quantity PrintedAs(std::string_view longerCaption) const;
 
+    // How the worked solution names a given value, symbols in braces: "limiting resistance".
+    std::string_view description;
+    // Record unit to the unit the formulas compute in: 0.000001 for a current typed in µA.
+    double formulaScale = 1;
+    Quantity Described(std::string_view what) const;
+    Quantity ComputedIn(double scale) const;
+
     // The caption as the window's label shows it: "Resistance R₁".
     std::string Caption() const;
     // The caption as a worksheet prints it.
@@ -97,6 +104,17 @@ struct DiodeSource {
     bool IsEquivalent() const;
 };
 
+struct SolutionFacts;  // circuits/solution_facts.h
+struct SolutionNote;   // circuits/solution.h
+
+// A note of the worked solution after its steps: the function that writes it for the problem,
+// or gives nothing where it does not apply, and the steps of the definition it works out.
+struct SolutionNoteRule {
+    std::optional<SolutionNote> (*write)(const SolutionFacts& facts,
+                                         std::span<const Step> steps) = nullptr;
+    std::vector<Step> steps;
+};
+
 struct CircuitDefinition {
     std::string_view title;
     std::string_view description;
@@ -126,6 +144,14 @@ struct CircuitDefinition {
     // Where the complete model's steps only approximate (two passes), the exact solution,
     // compared beside them; empty where they are exact.
     std::vector<Step> exactCompleteModelSteps;
+
+    // The worked solution (circuits/solution.cpp), which writes the steps above out with their
+    // titles: what the method assumes, said before the steps (or nullptr); the steps it works
+    // out after the results, values no box shows that help to read them; and its notes in
+    // order, the check of the assumption last.
+    Tokens (*assumption)(const SolutionFacts& facts) = nullptr;
+    std::vector<Step> explanationSteps;
+    std::vector<SolutionNoteRule> notes;
 
     // The sheets the display, the check, the solution and the worksheet read, made from the
     // quantities by Defined().

@@ -5,14 +5,17 @@
 // Each step says what it finds, the formula in symbols, the same formula with the numbers put in
 // and its value as a teacher writes it, four significant figures with a prefixed unit ("10.64
 // mA"); the last step of each result also gives its box's text. A value the model fixes is one
-// sentence instead of a formula. The steps recompute the solver's very operations in its order and
-// carry the unrounded values, so the last step of each result holds exactly that result. Symbols
+// sentence instead of a formula. The steps are the definition's own, the terms the solver
+// evaluates, written out and worked again in the solver's order with the unrounded values, so a
+// formula cannot be explained otherwise than it is computed and the last step of each result holds
+// exactly that result. Symbols
 // are the window's (VR₁ in circuit 2). Formulas, descriptions and notes are token lists
 // (formula_text.h): symbols keep their subscript apart, numbers come from ReadableText.
 //
 // The method's assumption is said before the steps (the diode conducts; circuit 3's sign
 // convention; circuit 5's breakdown) and checked at the end: circuits 1 to 3 end with a note that
-// says whether the results bear it out, and where they do not, what the circuit really does.
+// says whether the results bear it out, and where they do not, what the circuit really does. The
+// texts that belong to one circuit (its assumption, step titles and notes) are in its definition.
 
 #include <string>
 #include <string_view>
@@ -42,8 +45,8 @@ struct SolutionStep {
     std::string shownUnit;    // and its unit, "mA"
 };
 
-// A given value of the problem; for circuits 1 and 2 also the forward voltage VF of the model and
-// material, which the method uses like a given value.
+// A given value of the problem; where the steps read it, also the forward voltage VF of the model
+// and material, which the method uses like a given value.
 struct GivenValue {
     std::string quantity;  // "VS", "VF"
     Token symbol;
@@ -76,6 +79,7 @@ enum class NoteKind {
     DiodeIsOff,        // circuits 1, 2: ID < 0 contradicts it; the steps give the off-state values
     ReverseBiased,     // circuit 3: VD > 0, the diode is reverse-biased as assumed
     NotReverseBiased,  // circuit 3: VD ≤ 0
+    Remark,            // any other note a circuit's definition makes on its results
 };
 
 struct SolutionNote {
@@ -100,10 +104,17 @@ struct Solution {
     std::vector<SolutionNote> notes;
 };
 
+struct CircuitDefinition;
+
 // The worked solution for the record after the solver has run on it with the same circuit, model
-// and material. It writes nothing. Its arithmetic is checked like the solver's: it faults only
-// where the solver or the display of a result would, except that a note whose own numbers fault
-// (values of extreme magnitude) is left out. Any other circuit number gives no steps.
+// and material: the definition's steps under the model, then its explanation's own, each written
+// out as its terms and worked with its numbers, and the definition's notes. It writes nothing. Its
+// arithmetic is checked like the solver's: it faults only where the solver or the display of a
+// result would, except that a note whose own numbers fault (values of extreme magnitude) is left
+// out. The solution's circuit number stays 0: a definition carries none.
+Solution BuildSolution(const CircuitDefinition& circuit, int model, std::string_view diode,
+                       const TCircuitValues& values);
+// The same for circuit 1..5; any other circuit number gives no steps.
 Solution BuildSolution(int circuit, int model, std::string_view diode,
                        const TCircuitValues& values);
 

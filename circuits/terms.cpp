@@ -36,9 +36,10 @@ Term Term::Number(double value) {
     return Term(std::move(node));
 }
 
-Term Term::Quantity(std::string_view name, RecordField field) {
+Term Term::Quantity(std::string_view name, RecordField field, double scale) {
     auto node = NodeOf(Kind::Quantity, name);
     node->field = field;
+    node->number = scale;
     return Term(std::move(node));
 }
 
@@ -105,7 +106,8 @@ class Evaluation {
             case Term::Kind::Number:
                 return term.number();
             case Term::Kind::Quantity:
-                return values_.*term.field();
+                return term.number() == 1 ? values_.*term.field()
+                                          : Mul(values_.*term.field(), term.number());
             case Term::Kind::Intermediate:
                 return IntermediateValue(term.name());
             case Term::Kind::ForwardVoltage:
@@ -173,6 +175,10 @@ int Precedence(Term::Kind kind) {
     }
 }
 
+bool IsOperation(Term::Kind kind) {
+    return Precedence(kind) < 3;
+}
+
 std::string_view OperatorOf(Term::Kind kind) {
     switch (kind) {
         case Term::Kind::Sum:
@@ -186,37 +192,76 @@ std::string_view OperatorOf(Term::Kind kind) {
     }
 }
 
-void Append(Tokens& tokens, const Term& term, bool parenthesised) {
-    if (parenthesised) {
-        tokens.push_back(OperatorToken(kOpen));
-    }
-    switch (term.kind()) {
-        case Term::Kind::Number:
-            tokens.push_back(NumberToken(ValueToText(term.number()), term.number(), ""));
-            break;
-        case Term::Kind::Quantity:
-        case Term::Kind::Intermediate:
-        case Term::Kind::ForwardVoltage:
-            tokens.push_back(SymbolToken(term.name()));
-            break;
-        default: {
+// Writes a term: the operations and their parentheses here, each leaf (a constant, a quantity,
+// an intermediate value, VF) by `leaf`.
+template <typename LeafWriter>
+class Writer {
+  public:
+    explicit Writer(const LeafWriter& leaf) : leaf_(leaf) {}
+
+    void Append(Tokens& tokens, const Term& term, bool parenthesised) const {
+        if (parenthesised) {
+            tokens.push_back(OperatorToken(kOpen));
+        }
+        if (!IsOperation(term.kind())) {
+            tokens.push_back(leaf_(term));
+        } else {
             const int own = Precedence(term.kind());
-            Append(tokens, term.left(), Precedence(term.left().kind()) < own);
+            Append(tokens, term.left(), Rank(term.left()) < own);
             tokens.push_back(OperatorToken(OperatorOf(term.kind())));
             // a − (b − c) and a / (b × c) keep their parentheses; a + (b + c) needs none.
             const bool grouped =
                 term.kind() == Term::Kind::Difference || term.kind() == Term::Kind::Quotient;
-            const int right = Precedence(term.right().kind());
+            const int right = Rank(term.right());
             Append(tokens, term.right(), right < own || (grouped && right == own));
-            break;
+        }
+        if (parenthesised) {
+            tokens.push_back(OperatorToken(kClose));
         }
     }
-    if (parenthesised) {
-        tokens.push_back(OperatorToken(kClose));
+
+  private:
+    // A negative number binds loosest of all, so that "× (-0.5)" and "− (-0.5)" keep their
+    // parentheses.
+    int Rank(const Term& term) const {
+        if (IsOperation(term.kind())) {
+            return Precedence(term.kind());
+        }
+        const Token written = leaf_(term);
+        return written.kind == TokenKind::Number && written.text.starts_with('-') ? 0 : 3;
     }
+
+    const LeafWriter& leaf_;
+};
+
+Token ConstantToken(const Term& constant) {
+    return NumberToken(ValueToText(constant.number()), constant.number(), "");
+}
+
+Token SymbolOf(const Term& term) {
+    return term.kind() == Term::Kind::Number ? ConstantToken(term) : SymbolToken(term.name());
+}
+
+template <typename LeafWriter>
+Tokens Written(const Term& term, const LeafWriter& leaf) {
+    Tokens tokens;
+    Writer<LeafWriter>(leaf).Append(tokens, term, false);
+    return tokens;
 }
 
 }  // namespace
+
+Step Step::Titled(std::string_view title) const {
+    Step step = *this;
+    step.what = title;
+    return step;
+}
+
+Step Step::FixedBecause(std::string_view (*why)(int model)) const {
+    Step step = *this;
+    step.reason = why;
+    return step;
+}
 
 void RunSteps(std::span<const Step> steps, int model, std::string_view diode,
               TCircuitValues& values) {
@@ -231,10 +276,30 @@ double Evaluate(const Term& term, int model, std::string_view diode, const TCirc
     return Evaluation(model, diode, record)(term);
 }
 
+std::vector<WorkedStep> RunAndWriteSteps(std::span<const Step> steps, int model,
+                                         std::string_view diode, TCircuitValues& values,
+                                         NumberWriter write) {
+    Evaluation evaluation(model, diode, values);
+    // A leaf's value is read as the evaluation reads it: each leaf is one operation at most.
+    const auto numberOf = [&](const Term& leaf) {
+        return leaf.kind() == Term::Kind::Number ? ConstantToken(leaf)
+                                                 : write(leaf.name(), evaluation(leaf));
+    };
+    std::vector<WorkedStep> worked;
+    for (const Step& step : steps) {
+        WorkedStep& each = worked.emplace_back();
+        each.step = &step;
+        each.value = evaluation(step.term);
+        if (IsOperation(step.term.kind())) {
+            each.substituted = Written(step.term, numberOf);
+        }
+        evaluation.Store(step, each.value);
+    }
+    return worked;
+}
+
 Tokens TermTokens(const Term& term) {
-    Tokens tokens;
-    Append(tokens, term, false);
-    return tokens;
+    return Written(term, SymbolOf);
 }
 
 Tokens StepTokens(const Step& step) {

@@ -5,20 +5,40 @@
 
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/solution_facts.h"
 
 namespace circuits {
 
 namespace {
+
+Tokens Assumption(const SolutionFacts& facts) {
+    return Joined({Words("Assumption: the diode conducts in breakdown, at {VD} = {PIV} = "),
+                   {facts.Given("PIV")},
+                   Words(".")});
+}
+
+std::optional<SolutionNote> LeastResistance(const SolutionFacts& facts, std::span<const Step>) {
+    SolutionNote note;
+    note.kind = NoteKind::Breakdown;
+    note.text = Joined({
+        Words("{R} is the least resistance that keeps the current at {IMax} = "),
+        {facts.Given("IMax")},
+        Words(" or below: a larger one lets less current through."),
+    });
+    return note;
+}
 
 CircuitDefinition Make() {
     using namespace shared;
     using V = TCircuitValues;
     const Quantity VS = SourceVoltage();
     const Quantity PIV =
-        Quantity::Shown({"PIV", "edVS2", &V::rPIV, "V", 1}, "Breakdown voltage VD", "PIV");
+        Quantity::Shown({"PIV", "edVS2", &V::rPIV, "V", 1}, "Breakdown voltage VD", "PIV")
+            .Described("breakdown voltage of the diode");
     const Quantity IMax =
         Quantity::Shown({"IMax", "edID", &V::rID, "A", 1}, "Max. circuit current", "IMax")
-            .PrintedAs("Max. circuit current IMax");
+            .PrintedAs("Max. circuit current IMax")
+            .Described("maximum circuit current");
     const Quantity VD = DiodeVoltage();
     const Quantity VR = ResistanceVoltage();
     const Quantity R = Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Min. resistance R", "R");
@@ -44,13 +64,15 @@ CircuitDefinition Make() {
         IsPositive(IMax, "Maximum circuit current"),
     };
     c.simpleModelSteps = {
-        VD.Is(PIV.AsTerm()),
-        VR.Is(VS.AsTerm() - VD.AsTerm()),
-        R.Is(VR.AsTerm() / IMax.AsTerm()),
+        VD.Is(PIV.AsTerm()).Titled("diode voltage, the breakdown voltage"),
+        VR.Is(VS.AsTerm() - VD.AsTerm()).Titled("voltage across {R}"),
+        R.Is(VR.AsTerm() / IMax.AsTerm()).Titled("minimum resistance"),
     };
     c.nothingToCompare =
         "The breakdown-voltage circuit has nothing to compare: its diode blocks at its breakdown "
         "voltage whatever the model.";
+    c.assumption = Assumption;
+    c.notes = {{LeastResistance, {}}};
     return Defined(std::move(c));
 }
 

@@ -3,21 +3,76 @@
 #include <utility>
 
 #include "circuits/definitions/definitions.h"
+#include "circuits/definitions/forward_diode.h"
 #include "circuits/definitions/shared_quantities.h"
 #include "circuits/exercise.h"
+#include "circuits/solver.h"
 
 namespace circuits {
 
 namespace {
 
+// The exact solution beside the program's two passes of the complete model, and how far apart
+// they are.
+std::optional<SolutionNote> ExactSolution(const SolutionFacts& facts,
+                                          std::span<const Step> exactSteps) {
+    if (IsSimpleModel(facts.Model())) {
+        return std::nullopt;
+    }
+    SolutionNote note;
+    note.kind = NoteKind::ExactSolution;
+    note.text = Words(
+        "The method above is the program's: a first estimate, then one more pass. The exact "
+        "solution sees the source and the two resistors from the diode as one source {VTh} "
+        "behind one resistance {RTh}:");
+    note.steps = facts.Worked(exactSteps);
+    note.deviations = facts.DeviationsFrom(note.steps);
+    if (const std::optional<FurthestDeviation> furthest = facts.Furthest(note.deviations)) {
+        note.summary = Joined({Words("The two-pass values lie at most "),
+                               {furthest->percent},
+                               Words(" from the exact ones, the furthest being "),
+                               {furthest->deviation->symbol},
+                               Words(".")});
+    }
+    return note;
+}
+
+// The two passes of the complete model can give a positive ID where the diode sees less than
+// VF: the exact solution decides, as it does for every other model.
+Tokens OffAlthoughConducting(const SolutionFacts& facts) {
+    if (IsSimpleModel(facts.Model())) {
+        return {};
+    }
+    // Only a comparison: plain arithmetic, where an overflow to infinity compares as it should.
+    const TCircuitValues& v = facts.Values();
+    const double seen = v.rVS / (v.rR1 + v.rR2) * v.rR2;
+    if (!(seen < facts.ForwardVoltage())) {
+        return {};
+    }
+    return Joined({
+        facts.ResultIs("ID"),
+        Words(" > 0 from the two passes, but the diode sees {VTh} = "),
+        {facts.Written("VTh", seen)},
+        Words(", below {VF} = "),
+        {facts.Written("VF", facts.ForwardVoltage())},
+        Words(": the exact {ID} < 0 contradicts the assumption, and the diode is off. The "
+              "result boxes keep the two-pass values; with the diode off, as it really is:"),
+    });
+}
+
+std::optional<SolutionNote> CheckOfConduction(const SolutionFacts& facts,
+                                              std::span<const Step> offSteps) {
+    return forward::ConductionCheck(facts, offSteps, OffAlthoughConducting(facts));
+}
+
 CircuitDefinition Make() {
     using namespace shared;
     using V = TCircuitValues;
     const Quantity VS = SourceVoltage();
-    const Quantity R1 =
-        Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1');
-    const Quantity R2 =
-        Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2');
+    const Quantity R1 = Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1')
+                            .Described("resistance in series with the diode");
+    const Quantity R2 = Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2')
+                            .Described("resistance parallel to the diode");
     const Quantity RDyn = DynamicResistance();
     const Quantity VD = DiodeVoltage();
     // The resistance voltage and current are those of R1, and the window says so.
@@ -58,23 +113,25 @@ CircuitDefinition Make() {
     // Every model ends with this pass: the diode voltage splits the source voltage and the
     // currents.
     const std::vector<Step> lastPass = {
-        Intermediate("I2", VD.AsTerm() / R2.AsTerm()),
-        VR.Is(VS.AsTerm() - VD.AsTerm()),
-        Intermediate("I1", VR.AsTerm() / R1.AsTerm()),
-        IR.Is(I1),
-        ID.Is(I1 - I2),
+        Intermediate("I2", VD.AsTerm() / R2.AsTerm()).Titled("current through {R2}"),
+        VR.Is(VS.AsTerm() - VD.AsTerm()).Titled("voltage across {R1}"),
+        IR.Is(VR.AsTerm() / R1.AsTerm()).Titled("current through {R1}"),
+        ID.Is(IR.AsTerm() - I2).Titled("diode current"),
     };
-    c.simpleModelSteps = {VD.Is(VF)};
+    c.simpleModelSteps = {VD.Is(VF).Titled("diode voltage")};
     // First estimate: R2 taken as ending at the forward-voltage source. Its diode voltage is
     // final; the last pass makes VR, IR and ID consistent with it.
     c.completeModelSteps = {
         Intermediate("Rt",
-                     R2.AsTerm() * RDyn.AsTerm() / (R2.AsTerm() + RDyn.AsTerm()) + R1.AsTerm()),
-        Intermediate("I1", (VS.AsTerm() - VF) / Term::Intermediate("Rt")),
-        VR.Is(R1.AsTerm() * I1),
-        Intermediate("I2", (VS.AsTerm() - VR.AsTerm()) / R2.AsTerm()),
-        ID.Is(I1 - I2),
-        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
+                     R2.AsTerm() * RDyn.AsTerm() / (R2.AsTerm() + RDyn.AsTerm()) + R1.AsTerm())
+            .Titled("resistance seen by the source, {R2} taken parallel to {RDyn}"),
+        Intermediate("I1", (VS.AsTerm() - VF) / Term::Intermediate("Rt"))
+            .Titled("first estimate of the current through {R1}"),
+        VR.Is(R1.AsTerm() * I1).Titled("first estimate of the voltage across {R1}"),
+        Intermediate("I2", (VS.AsTerm() - VR.AsTerm()) / R2.AsTerm())
+            .Titled("first estimate of the current through {R2}"),
+        ID.Is(I1 - I2).Titled("first estimate of the diode current"),
+        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF).Titled("diode voltage"),
     };
     for (std::vector<Step>* steps : {&c.simpleModelSteps, &c.completeModelSteps}) {
         steps->insert(steps->end(), lastPass.begin(), lastPass.end());
@@ -82,20 +139,36 @@ CircuitDefinition Make() {
 
     c.comparison = ModelComparison::ForwardDiode;
     c.typicalCompleteModelValue = TypicalDynamicResistance;
-    // The diode sees VS through R1 with R2 across it: Thevenin's equivalent of the three.
-    const Step VTh = Intermediate("VTh", VS.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm()));
-    const Step RTh = Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm()));
-    c.diodeSees = DiodeSource{VTh, RTh};
-    // Exactly, the diode (VF in series with RDyn) takes the current the equivalent drives
-    // through it, and R1 the rest of VS.
-    c.exactCompleteModelSteps = {
+    c.assumption = forward::Assumption;
+    // The exact solution sees the source and the resistors from the diode as one source VTh
+    // behind one resistance RTh.
+    const Step VTh = Intermediate("VTh", VS.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm()))
+                         .Titled("source voltage seen from the diode");
+    const Term RTh = Term::Intermediate("RTh");
+    const std::vector<Step> exactSteps = {
         VTh,
-        RTh,
-        ID.Is((Term::Intermediate("VTh") - VF) / (Term::Intermediate("RTh") + RDyn.AsTerm())),
-        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
-        VR.Is(VS.AsTerm() - VD.AsTerm()),
-        IR.Is(VR.AsTerm() / R1.AsTerm()),
+        Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm()))
+            .Titled("resistance seen from the diode, {R1} parallel to {R2}"),
+        ID.Is((Term::Intermediate("VTh") - VF) / (RTh + RDyn.AsTerm()))
+            .Titled("exact diode current"),
+        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF).Titled("exact diode voltage"),
+        VR.Is(VS.AsTerm() - VD.AsTerm()).Titled("exact voltage across {R1}"),
+        IR.Is(VR.AsTerm() / R1.AsTerm()).Titled("exact current through {R1}"),
     };
+    // With the diode off, R1 and R2 divide the source voltage and the diode sees VTh.
+    const std::vector<Step> offSteps = {
+        forward::CurrentWhenOff(ID),
+        VTh,
+        VD.Is(Term::Intermediate("VTh")).Titled("diode voltage with the diode off"),
+        IR.Is(VS.AsTerm() / (R1.AsTerm() + R2.AsTerm()))
+            .Titled("current through {R1} with the diode off"),
+        VR.Is(R1.AsTerm() * IR.AsTerm()).Titled("voltage across {R1} with the diode off"),
+    };
+    c.notes = {{ExactSolution, exactSteps}, {CheckOfConduction, offSteps}};
+    // The comparison draws the load line of the source the diode sees and puts the exact values
+    // beside the two passes.
+    c.diodeSees = DiodeSource{exactSteps[0], exactSteps[1]};
+    c.exactCompleteModelSteps = exactSteps;
     return Defined(std::move(c));
 }
 

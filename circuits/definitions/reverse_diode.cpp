@@ -2,24 +2,69 @@
 
 #include <utility>
 
+#include "circuits/arithmetic.h"
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
 #include "circuits/exercise.h"
+#include "circuits/solution_facts.h"
+#include "circuits/solver.h"
 
 namespace circuits {
 
 namespace {
+
+Tokens Assumption(const SolutionFacts&) {
+    return Words(
+        "Sign convention: {VD} and {ID} are counted in the diode's reverse direction, {VD} as the "
+        "voltage of the cathode above the anode and {ID} as the current into the cathode. "
+        "Assumption: the diode is reverse-biased, {VD} > 0. The last step checks it.");
+}
+
+// VD and ID are counted in the reverse direction; a positive VD is the reverse bias.
+std::optional<SolutionNote> CheckOfReverseBias(const SolutionFacts& facts, std::span<const Step>) {
+    SolutionNote note;
+    const double VD = facts.Values().rVD;
+    if (Greater(VD, 0)) {
+        note.kind = NoteKind::ReverseBiased;
+        note.text =
+            Joined({facts.ResultIs("VD"), Words(" > 0: the diode is reverse-biased, as assumed.")});
+    } else if (VD == 0) {
+        note.kind = NoteKind::NotReverseBiased;
+        note.text = Words(
+            "{VD} = 0: the source leaves no voltage across the diode, so it is not "
+            "reverse-biased at all.");
+    } else {
+        note.kind = NoteKind::NotReverseBiased;
+        note.text = Joined({
+            facts.ResultIs("VD"),
+            Words(" < 0 contradicts the assumption: {R} × {IRev} is more than {VS}, so the source "
+                  "cannot drive the whole reverse current through {R}. A real diode then takes "
+                  "less than {IRev} and keeps {VD} between 0 and {VS}; the result boxes keep the "
+                  "model's values."),
+        });
+    }
+    return note;
+}
+
+std::string_view NoCurrentInReverse(int model) {
+    return model == kModelIdeal
+               ? "an ideal diode in reverse conducts no current"
+               : "under the practical model a diode in reverse conducts no current";
+}
 
 CircuitDefinition Make() {
     using namespace shared;
     using V = TCircuitValues;
     const Quantity VS = SourceVoltage();
     const Quantity R = LimitingResistance();
-    // Held in µA as typed, so its box shows the record value unscaled.
+    // Held in µA as typed, so its box shows the record value unscaled; the circuit is solved in
+    // amperes.
     const Quantity IRev =
         Quantity::Shown({"IRev", "edComplete", &V::rIRev, "µA", 1}, "Diode reverse current", "IRev")
             .PrintedAs("Reverse current IRev")
-            .UnderCompleteModelOnly();
+            .UnderCompleteModelOnly()
+            .Described("reverse current of the diode")
+            .ComputedIn(0.000001);
     const Quantity VD = DiodeVoltage();
     const Quantity VR = ResistanceVoltage();
     const Quantity ID = DiodeCurrentInMilliamperes();
@@ -46,21 +91,24 @@ CircuitDefinition Make() {
     };
     // Without a reverse current the whole source voltage stands across the diode.
     c.simpleModelSteps = {
-        ID.Is(Term::Number(0)),
-        IR.Is(ID.AsTerm()),
-        VD.Is(VS.AsTerm()),
-        VR.Is(Term::Number(0)),
+        ID.Is(Term::Number(0)).Titled("diode current").FixedBecause(NoCurrentInReverse),
+        IR.Is(ID.AsTerm()).Titled("current through {R}"),
+        VD.Is(VS.AsTerm()).Titled("diode voltage, the whole source voltage"),
+        VR.Is(Term::Number(0))
+            .Titled("voltage across {R}")
+            .FixedBecause([](int) -> std::string_view { return "no current flows through {R}"; }),
     };
-    // The reverse current is in µA; the circuit is solved in amperes.
     c.completeModelSteps = {
-        ID.Is(IRev.AsTerm() * Term::Number(0.000001)),
-        IR.Is(ID.AsTerm()),
-        VR.Is(R.AsTerm() * IR.AsTerm()),
-        VD.Is(VS.AsTerm() - VR.AsTerm()),
+        ID.Is(IRev.AsTerm()).Titled("diode current, the reverse current"),
+        IR.Is(ID.AsTerm()).Titled("current through {R}"),
+        VR.Is(R.AsTerm() * IR.AsTerm()).Titled("voltage across {R}"),
+        VD.Is(VS.AsTerm() - VR.AsTerm()).Titled("diode voltage"),
     };
     c.comparison = ModelComparison::ReverseDiode;
     c.typicalCompleteModelValue = TypicalReverseCurrent;
     c.diodeSees = DiodeSource::Given(VS, R);
+    c.assumption = Assumption;
+    c.notes = {{CheckOfReverseBias, {}}};
     return Defined(std::move(c));
 }
 

@@ -1,12 +1,18 @@
 // Circuit 1: a forward-biased diode in series with one resistor R.
 
 #include "circuits/definitions/definitions.h"
+#include "circuits/definitions/forward_diode.h"
 #include "circuits/definitions/shared_quantities.h"
 #include "circuits/exercise.h"
 
 namespace circuits {
 
 namespace {
+
+std::optional<SolutionNote> CheckOfConduction(const SolutionFacts& facts,
+                                              std::span<const Step> offSteps) {
+    return forward::ConductionCheck(facts, offSteps, {});
+}
 
 CircuitDefinition Make() {
     using namespace shared;
@@ -38,21 +44,30 @@ CircuitDefinition Make() {
         Check::Read(RDyn).UnderCompleteModelOnly(),
         IsPositive(RDyn, "Diode dyn. forward resistance").UnderCompleteModelOnly(),
     };
+    const Step IRIsID = IR.Is(ID.AsTerm()).Titled("current through {R}");
+    const Step VRAcrossR = VR.Is(IR.AsTerm() * R.AsTerm()).Titled("voltage across {R}");
     c.simpleModelSteps = {
-        VD.Is(VF),
-        ID.Is((VS.AsTerm() - VD.AsTerm()) / R.AsTerm()),
-        IR.Is(ID.AsTerm()),
-        VR.Is(IR.AsTerm() * R.AsTerm()),
+        VD.Is(VF).Titled("diode voltage"),
+        ID.Is((VS.AsTerm() - VD.AsTerm()) / R.AsTerm()).Titled("diode current"),
+        IRIsID,
+        VRAcrossR,
     };
     c.completeModelSteps = {
-        ID.Is((VS.AsTerm() - VF) / (R.AsTerm() + RDyn.AsTerm())),
-        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
-        IR.Is(ID.AsTerm()),
-        VR.Is(IR.AsTerm() * R.AsTerm()),
+        ID.Is((VS.AsTerm() - VF) / (R.AsTerm() + RDyn.AsTerm())).Titled("diode current"),
+        VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF).Titled("diode voltage"),
+        IRIsID,
+        VRAcrossR,
     };
     c.comparison = ModelComparison::ForwardDiode;
     c.typicalCompleteModelValue = TypicalDynamicResistance;
     c.diodeSees = DiodeSource::Given(VS, R);
+    c.assumption = forward::Assumption;
+    // With the diode off no current flows and the whole source voltage stands across it.
+    const std::vector<Step> offSteps = {
+        forward::CurrentWhenOff(ID),
+        VD.Is(VS.AsTerm()).Titled("diode voltage with the diode off"),
+    };
+    c.notes = {{CheckOfConduction, offSteps}};
     return Defined(std::move(c));
 }
 

@@ -8,18 +8,21 @@ namespace circuits::shared {
 using V = TCircuitValues;
 
 inline Quantity SourceVoltage() {
-    return Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS");
+    return Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS")
+        .Described("source voltage");
 }
 
 inline Quantity LimitingResistance() {
-    return Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Limiting resistance R", "R");
+    return Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Limiting resistance R", "R")
+        .Described("limiting resistance");
 }
 
 inline Quantity DynamicResistance() {
     return Quantity::Shown({"RDyn", "edComplete", &V::rRDyn, "Ω", 1}, "Diode dyn. forw. resistance",
                            "RDyn")
         .UnderCompleteModelOnly()
-        .PrintedAs("Dynamic forward resistance RDyn");
+        .PrintedAs("Dynamic forward resistance RDyn")
+        .Described("dynamic forward resistance of the diode");
 }
 
 inline Quantity DiodeVoltage() {

@@ -3,23 +3,33 @@
 #include <utility>
 
 #include "circuits/definitions/definitions.h"
+#include "circuits/solution_facts.h"
 
 namespace circuits {
 
 namespace {
 
+Tokens Assumption(const SolutionFacts&) {
+    return Words(
+        "Assumption: the zener diode regulates, holding the lamp at {VL} at every source voltage "
+        "from {VS1} to {VS2}.");
+}
+
 CircuitDefinition Make() {
     using V = TCircuitValues;
     const Quantity VS1 =
-        Quantity::Shown({"VS1", "edVS", &V::rVS1, "V", 1}, "Min. source voltage VS1", "VS1", '1');
+        Quantity::Shown({"VS1", "edVS", &V::rVS1, "V", 1}, "Min. source voltage VS1", "VS1", '1')
+            .Described("minimum source voltage");
     const Quantity VS2 =
-        Quantity::Shown({"VS2", "edVS2", &V::rVS2, "V", 1}, "Max. source voltage VS2", "VS2", '2');
-    const Quantity VL =
-        Quantity::Shown({"VL", "edVLamp", &V::rVL, "V", 1}, "Lamp voltage VL", "VL");
-    const Quantity IL =
-        Quantity::Shown({"IL", "edILamp", &V::rIL, "A", 1}, "Lamp current IL", "IL");
+        Quantity::Shown({"VS2", "edVS2", &V::rVS2, "V", 1}, "Max. source voltage VS2", "VS2", '2')
+            .Described("maximum source voltage");
+    const Quantity VL = Quantity::Shown({"VL", "edVLamp", &V::rVL, "V", 1}, "Lamp voltage VL", "VL")
+                            .Described("lamp voltage");
+    const Quantity IL = Quantity::Shown({"IL", "edILamp", &V::rIL, "A", 1}, "Lamp current IL", "IL")
+                            .Described("lamp current");
     const Quantity IZ1 = Quantity::Shown({"IZ1", "edIDVS1", &V::rIZ1, "A", 1},
-                                         "Diode current IZ (VS=VS1)", "IZ1", '1');
+                                         "Diode current IZ (VS=VS1)", "IZ1", '1')
+                             .Described("zener current at {VS1}");
     const Quantity R = Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Resistance R", "R");
     const Quantity PZ = Quantity::Shown({"PZ", "edPZ", &V::rPZ, "W", 1}, "Diode power PZ", "PZ");
     const Quantity IT1 = Quantity::Shown({"IT1", "edITVS1", &V::rIT1, "A", 1},
@@ -59,11 +69,20 @@ CircuitDefinition Make() {
         Check::Positive(&V::rIZ1, "edIDVS1", "Zener diode current must be greater than 0"),
     };
     c.simpleModelSteps = {
-        IT1.Is(IL.AsTerm() + IZ1.AsTerm()),
-        R.Is((VS1.AsTerm() - VL.AsTerm()) / IT1.AsTerm()),
-        IT2.Is((VS2.AsTerm() - VL.AsTerm()) / R.AsTerm()),
-        IZ2.Is(IT2.AsTerm() - IL.AsTerm()),
-        PZ.Is(VL.AsTerm() * IZ2.AsTerm()),
+        IT1.Is(IL.AsTerm() + IZ1.AsTerm()).Titled("total current at {VS1}"),
+        R.Is((VS1.AsTerm() - VL.AsTerm()) / IT1.AsTerm()).Titled("largest series resistance"),
+        IT2.Is((VS2.AsTerm() - VL.AsTerm()) / R.AsTerm()).Titled("total current at {VS2}"),
+        IZ2.Is(IT2.AsTerm() - IL.AsTerm()).Titled("zener current at {VS2}"),
+        PZ.Is(VL.AsTerm() * IZ2.AsTerm()).Titled("zener power at {VS2}"),
+    };
+    c.assumption = Assumption;
+    c.explanationSteps = {
+        Intermediate("PR", (VS2.AsTerm() - VL.AsTerm()) * IT2.AsTerm())
+            .Titled("power in {R} at {VS2}"),
+        // Below it R lets less than IL through: the zener current is gone and the lamp voltage
+        // falls.
+        Intermediate("VSmin", VL.AsTerm() + IL.AsTerm() * R.AsTerm())
+            .Titled("source voltage below which the zener stops regulating"),
     };
     c.comparison = ModelComparison::ZenerRegulation;
     return Defined(std::move(c));

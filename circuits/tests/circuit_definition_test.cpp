@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaCase{"Circuit1CompleteCurrent", 1, 3, 0, "ID = (VS − VF) / (R + RDyn)"},
                     FormulaCase{"Circuit1CompleteVoltage", 1, 3, 1, "VD = ID × RDyn + VF"},
                     FormulaCase{"Circuit2ResistanceVoltageOfR1", 2, 1, 2, "VR₁ = VS − VD"},
-                    FormulaCase{"Circuit2ResistanceCurrentOfR1", 2, 2, 4, "IR₁ = I₁"},
+                    FormulaCase{"Circuit2ResistanceCurrentOfR1", 2, 2, 3, "IR₁ = VR₁ / R₁"},
                     FormulaCase{"Circuit2FirstEstimate", 2, 3, 0,
                                 "Rt = R₂ × RDyn / (R₂ + RDyn) + R₁"},
                     FormulaCase{"Circuit3IdealVoltage", 3, 1, 2, "VD = VS"},

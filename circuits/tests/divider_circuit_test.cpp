@@ -1,10 +1,13 @@
 // A circuit that exists only here: a plain resistor divider, defined in this one file, runs
 // through the engines that read definitions (validation, solver, result sheet and display,
-// captions, the model comparison) without a line of them changed. A diode after the divider's
-// resistors, defined here too, shows a comparison of the models that a definition declares.
+// captions, worked solution, the model comparison) without a line of them changed. A diode after
+// the divider's resistors, defined here too, shows a comparison of the models that a definition
+// declares.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
 #include "circuits/result_display.h"
+#include "circuits/solution_facts.h"
+#include "circuits/solution_lines.h"
 #include "circuits/solver.h"
 #include "circuits/tests/fake_window.h"
 #include "circuits/tests/record_fields.h"
@@ -29,9 +34,27 @@ using circuits::Term;
 using V = circuits::TCircuitValues;
 
 // The given values of the divider: VS across R1 and R2 in series.
-const Quantity VS = Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS");
-const Quantity R1 = Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1');
-const Quantity R2 = Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2');
+const Quantity VS = Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS")
+                        .Described("source voltage");
+const Quantity R1 = Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1')
+                        .Described("upper resistance");
+const Quantity R2 = Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2')
+                        .Described("lower resistance");
+
+circuits::Tokens NoLoad(const circuits::SolutionFacts&) {
+    return circuits::Words("Assumption: nothing is connected across {R2}.");
+}
+
+std::optional<circuits::SolutionNote> RestAcrossR1(const circuits::SolutionFacts& facts,
+                                                   std::span<const circuits::Step> steps) {
+    circuits::SolutionNote note;
+    note.kind = circuits::NoteKind::Remark;
+    note.text = circuits::Joined({circuits::Words("Of {VS} = "),
+                                  {facts.Given("VS")},
+                                  circuits::Words(", the rest stands across {R1}:")});
+    note.steps = facts.Worked(steps);
+    return note;
+}
 
 // The whole definition of the divider: the current and the voltage across R2.
 const CircuitDefinition& Divider() {
@@ -57,10 +80,17 @@ const CircuitDefinition& Divider() {
             Check::Less(&V::rR2, &V::rR1, "edR2", "R2 must be less than R1"),
         };
         c.simpleModelSteps = {
-            I.Is(VS.AsTerm() / (R1.AsTerm() + R2.AsTerm())),
-            VR2.Is(I.AsTerm() * R2.AsTerm()),
+            I.Is(VS.AsTerm() / (R1.AsTerm() + R2.AsTerm())).Titled("divider current"),
+            VR2.Is(I.AsTerm() * R2.AsTerm()).Titled("output voltage"),
         };
         c.nothingToCompare = "A resistor divider has no diode, so it has no models to compare.";
+        c.assumption = NoLoad;
+        c.explanationSteps = {
+            circuits::Intermediate("P2", VR2.AsTerm() * I.AsTerm()).Titled("power in {R2}"),
+        };
+        c.notes = {{RestAcrossR1,
+                    {circuits::Intermediate("VR1", VS.AsTerm() - VR2.AsTerm())
+                         .Titled("voltage across {R1}")}}};
         return circuits::Defined(c);
     }();
     return divider;
@@ -260,6 +290,41 @@ TEST_F(DiodeAfterDividerComparison, ChartDrawsTheLoadLineOfTheSourceTheDiodeSees
     EXPECT_EQ(chart.markers[3].at.x, 10);
     EXPECT_EQ(chart.markers[4].label, "(0, VS / Rs)");
     EXPECT_DOUBLE_EQ(chart.markers[4].at.y, 10);
+
+TEST(DividerSolution, WritesTheDefinitionsStepsWithTheirNumbers) {
+    circuits::SetSeparators({});
+    V values;
+    values.rVS = 9;
+    values.rR1 = 200;
+    values.rR2 = 100;
+    circuits::CalcCircuit(Divider(), circuits::kModelIdeal, "", values);
+    const circuits::Solution solution =
+        circuits::BuildSolution(Divider(), circuits::kModelIdeal, "", values);
+    EXPECT_EQ(circuits::SolutionLines(solution),
+              (std::vector<std::string>{
+                  "Each step works on with the unrounded values of the steps before it; they are "
+                  "written here to four significant figures.",
+                  "Assumption: nothing is connected across R₂.",
+                  "Divider current: I = VS / (R₁ + R₂) = 9 V / (200 Ω + 100 Ω) = 30 mA (shown as "
+                  "30.000 mA)",
+                  "Output voltage: VR₂ = I × R₂ = 30 mA × 100 Ω = 3 V (shown as 3.000 V)",
+                  "Power in R₂: P₂ = VR₂ × I = 3 V × 30 mA = 90 mW",
+                  "Of VS = 9 V, the rest stands across R₁:",
+                  "Voltage across R₁: VR₁ = VS − VR₂ = 9 V − 3 V = 6 V",
+              }));
+    ASSERT_EQ(solution.given.size(), 3u);
+    EXPECT_EQ(circuits::PlainText(solution.given[1].what), "upper resistance");
+    EXPECT_EQ(solution.given[2].text, "100");
+}
+
+// A fault in the steps faults the solution where the solver faults.
+TEST(DividerSolution, FaultsWhereTheSolverFaults) {
+    V values;
+    values.rVS = 9;
+    values.rR1 = 1e308;
+    values.rR2 = 1e308;
+    EXPECT_THROW(circuits::BuildSolution(Divider(), circuits::kModelIdeal, "", values),
+                 circuits::ArithmeticError);
 }
 
 }  // namespace

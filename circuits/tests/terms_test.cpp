@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "circuits/arithmetic.h"
+#include "circuits/number_text.h"
 #include "circuits/tests/record_fields.h"
 
 namespace {
@@ -138,6 +139,64 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"ZeroOverZero", kC / kC, Kind::InvalidOperation},
                     FaultCase{"LeftOperandFirst", (kC / kC) + (kA / kC), Kind::InvalidOperation}),
     RowName());
+
+// A quantity the record holds in µA is read in amperes, one checked product.
+TEST(RunSteps, AScaledQuantityIsReadInTheFormulasUnit) {
+    V values;
+    values.rIRev = 2;
+    const std::vector<Step> steps = {{"ID", &V::rID, Term::Quantity("IRev", &V::rIRev, 0.000001)}};
+    circuits::RunSteps(steps, 3, "Si", values);
+    EXPECT_EQ(values.rID, circuits::Mul(2, 0.000001));
+    values.rIRev = std::numeric_limits<double>::max();
+    values.rID = 0;
+    const std::vector<Step> overflowing = {
+        {"ID", &V::rID, Term::Quantity("IRev", &V::rIRev, 1e10)}};
+    EXPECT_THROW(circuits::RunSteps(overflowing, 3, "Si", values), circuits::ArithmeticError);
+    EXPECT_EQ(values.rID, 0);
+}
+
+// Written with the numbers put in: each symbol's value as the evaluation read it, named for its
+// writer, in the places of the formula; a step's result read by a later step.
+TEST(RunAndWriteSteps, PutsInTheValuesTheTermsRead) {
+    V values;
+    values.rVS = 0.5;
+    values.rR1 = 1000;
+    const std::vector<Step> steps = {
+        {"VD", &V::rVD, Term::ForwardVoltage()},
+        {"I", nullptr, (kA - Term::Quantity("VD", &V::rVD)) / kB},
+        {"VR", &V::rVR, kB * Term::Intermediate("I")},
+        {"VR1", nullptr, (kA - kA) * Term::Number(2)},
+    };
+    const auto written = [](std::string_view name, double value) {
+        return circuits::NumberToken(std::string(name) + ":" + circuits::ValueToText(value), value,
+                                     "");
+    };
+    const std::vector<circuits::WorkedStep> worked =
+        circuits::RunAndWriteSteps(steps, circuits::kModelPractical, "Si", values, written);
+    ASSERT_EQ(worked.size(), steps.size());
+    EXPECT_EQ(worked[0].value, 0.7);
+    EXPECT_TRUE(worked[0].substituted.empty());
+    EXPECT_EQ(circuits::PlainText(worked[1].substituted), "(VS:0.5 − VD:0.7) / R1:1000");
+    EXPECT_EQ(worked[1].step, &steps[1]);
+    EXPECT_EQ(values.rVR, worked[2].value);
+    EXPECT_EQ(circuits::PlainText(worked[2].substituted), "R1:1000 × I:-0.0002");
+    EXPECT_EQ(circuits::PlainText(worked[3].substituted), "(VS:0.5 − VS:0.5) × 2");
+}
+
+// A negative number put in keeps parentheses after an operator and before one that binds.
+TEST(RunAndWriteSteps, ANegativeNumberKeepsItsParentheses) {
+    V values;
+    values.rVS = -0.5;
+    values.rR1 = 3;
+    const std::vector<Step> steps = {{"VR", &V::rVR, kB * kA - kA}};
+    const auto written = [](std::string_view, double value) {
+        return circuits::NumberToken(circuits::ValueToText(value), value, "V");
+    };
+    const std::vector<circuits::WorkedStep> worked =
+        circuits::RunAndWriteSteps(steps, circuits::kModelIdeal, "Si", values, written);
+    ASSERT_EQ(worked.size(), 1u);
+    EXPECT_EQ(circuits::PlainText(worked[0].substituted), "3 V × (-0.5 V) − (-0.5 V)");
+}
 
 TEST(RunSteps, AnIntermediateReadBeforeItIsComputedIsAFaultOfTheDefinition) {
     V values;
