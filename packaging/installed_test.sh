@@ -2,8 +2,10 @@
 # Installs a built tree into a scratch prefix and looks at what a user's machine gets: no binary
 # names the trees it was built from, the comparison plugin exports its entry alone and takes the
 # shell from the program, and the manual page and the copyright are there.
-#   packaging/installed_test.sh <build dir> <source dir> <plugin dir> <manual dir> <version>
-# (the last three as the install rules give them, relative to the prefix)
+#   packaging/installed_test.sh <build dir> <source dir> <plugin dir> <manual dir> <version> [sanitized]
+# (the plugin and manual dirs as the install rules give them, relative to the prefix). A sanitized
+# build names its sources however it is compiled: AddressSanitizer records each file's name for its
+# reports. It is never packaged, so its binaries are not searched for the trees.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -11,6 +13,7 @@ source=$(cd "$2" && pwd)
 plugin_dir=$3
 man_dir=$4
 version=$5
+sanitized=${6:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
@@ -33,7 +36,7 @@ for file in "$program" "$plugin"; do
     grep -qF "org.quorvane.Quorvane.CompareWindowFactory/" "$scratch/strings" ||
         fail "strings found no interface id in $file"
     for tree in "$source" "$build"; do
-        if grep -F "$tree" "$scratch/strings" >"$scratch/found"; then
+        if [[ -z $sanitized ]] && grep -F "$tree" "$scratch/strings" >"$scratch/found"; then
             fail "$(basename "$file") names the tree $tree: $(head -3 "$scratch/found")"
         fi
     done

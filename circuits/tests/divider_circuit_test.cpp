@@ -290,6 +290,7 @@ TEST_F(DiodeAfterDividerComparison, ChartDrawsTheLoadLineOfTheSourceTheDiodeSees
     EXPECT_EQ(chart.markers[3].at.x, 10);
     EXPECT_EQ(chart.markers[4].label, "(0, VS / Rs)");
     EXPECT_DOUBLE_EQ(chart.markers[4].at.y, 10);
+}
 
 TEST(DividerSolution, WritesTheDefinitionsStepsWithTheirNumbers) {
     circuits::SetSeparators({});
