@@ -29,6 +29,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file x11-utils
     locales
     poppler-utils
+    # The class worksheet's tests read its CSV with Python's csv module.
+    python3
     # The teacher's files of value ranges are TOML, read by the core.
     libtomlplusplus-dev
 )
