@@ -17,6 +17,8 @@ run_packages=(
     # The comparison chart and its SVG picture; Qt Charts' CMake files need Qt OpenGL's, which
     # Debian ships apart and qt6-charts-dev does not pull in.
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+    # The teacher's files of value ranges are TOML, read by the core.
+    libtomlplusplus-dev
     fonts-dejavu-core
 )
 # poppler-utils reads the worksheets back; Xvfb and the X utilities run the program on a virtual
@@ -31,8 +33,6 @@ test_packages=(
     poppler-utils
     # The class worksheet's tests read its CSV with Python's csv module.
     python3
-    # The teacher's files of value ranges are TOML, read by the core.
-    libtomlplusplus-dev
 )
 packages=("${run_packages[@]}")
 if [[ ${1:-} != run ]]; then
