@@ -1,7 +1,10 @@
 // Circuit 1: a forward-biased diode in series with one resistor R.
 
+#include <utility>
+
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/definitions/shared_slips.h"
 
 namespace circuits {
 
@@ -48,6 +51,14 @@ CircuitDefinition Make() {
         VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
         IR.Is(ID.AsTerm()),
         VR.Is(IR.AsTerm() * R.AsTerm()),
+    };
+    // VD first (VF, or from the current under the complete model), the rest from it.
+    c.workingOrder = {"VD", "VR", "ID", "IR"};
+    c.followSources = {{"VR", "VD"}, {"ID", "VD"}, {"ID", "VR"}, {"IR", "VR"}, {"IR", "ID"}};
+    c.slips = {
+        IdealInsteadOfPractical(c), PracticalInsteadOfComplete(c), OtherMaterial(c),
+        CurrentInAmperes(ID, IR),   VoltagesSwapped(VD, VR),       PracticalInsteadOfIdeal(c),
+        IdealInsteadOfComplete(c),  CurrentInMicroamperes(ID, IR), SignTurned(c),
     };
     return Defined(std::move(c));
 }
