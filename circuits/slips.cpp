@@ -35,6 +35,27 @@ std::string_view OtherMaterial(std::string_view diode) {
     return diode == kSilicon ? kGermanium : kSilicon;
 }
 
+// The model the student works under where the slip happens under `model`; nothing elsewhere.
+std::optional<int> ModelTakenFor(const Slip& slip, int model) {
+    if (slip.models.empty()) {
+        return model;
+    }
+    for (const ModelTaken& each : slip.models) {
+        if (each.model == model) {
+            return each.taken;
+        }
+    }
+    return std::nullopt;
+}
+
+// The student's working under the model taken.
+std::span<const Step> SlipStepsUnder(const Slip& slip, int taken) {
+    if (IsSimpleModel(taken) || slip.completeModelSteps.empty()) {
+        return slip.steps;
+    }
+    return slip.completeModelSteps;
+}
+
 bool Affects(const Slip& slip, std::string_view quantity) {
     for (std::string_view affected : slip.quantities) {
         if (affected == quantity) {
@@ -135,25 +156,6 @@ std::vector<Match> Nearest(std::vector<Match> matches, double typed) {
 }
 
 }  // namespace
-
-std::optional<int> ModelTakenFor(const Slip& slip, int model) {
-    if (slip.models.empty()) {
-        return model;
-    }
-    for (const ModelTaken& each : slip.models) {
-        if (each.model == model) {
-            return each.taken;
-        }
-    }
-    return std::nullopt;
-}
-
-std::span<const Step> SlipStepsUnder(const Slip& slip, int taken) {
-    if (IsSimpleModel(taken) || slip.completeModelSteps.empty()) {
-        return slip.steps;
-    }
-    return slip.completeModelSteps;
-}
 
 std::span<const Slip> Slips() {
     static const std::vector<Slip> slips = [] {

@@ -3,8 +3,6 @@
 // is called and says, which results it moves, and how a student with it works them out, as steps
 // run on the solver's results. The diagnosis (slips.h) is the same for every circuit.
 
-#include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +32,5 @@ struct Slip {
     std::vector<Step> steps;
     std::vector<Step> completeModelSteps;
 };
-
-// The model the student works under where the slip happens under `model`; nothing elsewhere.
-std::optional<int> ModelTakenFor(const Slip& slip, int model);
-
-// The student's working under the model taken.
-std::span<const Step> SlipStepsUnder(const Slip& slip, int taken);
 
 }  // namespace circuits

@@ -49,27 +49,19 @@ CircuitDefinition Make() {
         VR.Is(VS.AsTerm() - VD.AsTerm()),
         R.Is(VR.AsTerm() / IMax.AsTerm()),
     };
-    const auto rSlip = [&](std::string_view name, std::string_view sentence, Term term) {
-        Slip slip;
-        slip.name = name;
-        slip.sentence = sentence;
-        slip.quantities = {R.sheet.quantity};
-        slip.steps = {R.Is(std::move(term))};
-        return slip;
-    };
     // The diode holds PIV, R drops the rest at the maximum current.
     c.workingOrder = {"VD", "VR", "R"};
     c.followSources = {{"VR", "VD"}, {"R", "VR"}, {"R", "VD"}};
     c.slips = {
         VoltagesSwapped(VD, VR),
-        rSlip("RWithoutPIV",
-              "{R} was computed from {VS} alone: the breakdown voltage {PIV} across the diode was "
-              "forgotten.",
-              VS.AsTerm() / IMax.AsTerm()),
-        rSlip("RFromPIV",
-              "{R} was computed from the breakdown voltage {PIV} instead of the voltage {VS} − "
-              "{PIV} across it.",
-              PIV.AsTerm() / IMax.AsTerm()),
+        WorkedSlip("RWithoutPIV",
+                   "{R} was computed from {VS} alone: the breakdown voltage {PIV} across the diode "
+                   "was forgotten.",
+                   {"R"}, {R.Is(VS.AsTerm() / IMax.AsTerm())}),
+        WorkedSlip("RFromPIV",
+                   "{R} was computed from the breakdown voltage {PIV} instead of the voltage {VS} "
+                   "− {PIV} across it.",
+                   {"R"}, {R.Is(PIV.AsTerm() / IMax.AsTerm())}),
         SignTurned(c),
     };
     return Defined(std::move(c));

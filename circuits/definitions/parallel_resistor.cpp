@@ -79,37 +79,6 @@ CircuitDefinition Make() {
     for (std::vector<Step>* steps : {&c.simpleModelSteps, &c.completeModelSteps}) {
         steps->insert(steps->end(), lastPass.begin(), lastPass.end());
     }
-    Slip withoutR2 = SolvedAgain(SeriesDiodeCircuit());
-    withoutR2.name = "WithoutR2";
-    withoutR2.sentence =
-        "The circuit was solved without {R2}: the current that {R2} takes past the diode was left "
-        "out.";
-    Slip resistorsSwapped = SolvedAgain(c, {
-                                               Intermediate("R1Swapped", R1.AsTerm()),
-                                               R1.Is(R2.AsTerm()),
-                                               R2.Is(Term::Intermediate("R1Swapped")),
-                                           });
-    resistorsSwapped.name = "ResistorsSwapped";
-    resistorsSwapped.sentence = "The resistors {R1} and {R2} were swapped.";
-    // The diode seen behind R1 parallel to R2, but driven by VS instead of VTh.
-    const auto theveninFromVS = [&](const Term& RDynTaken) {
-        const Term RTh = Term::Intermediate("RTh");
-        return std::vector<Step>{
-            Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm())),
-            ID.Is((VS.AsTerm() - VF) / (RTh + RDynTaken)),
-            VD.Is(ID.AsTerm() * RDynTaken + VF),
-            VR.Is(VS.AsTerm() - VD.AsTerm()),
-            IR.Is(VR.AsTerm() / R1.AsTerm()),
-        };
-    };
-    Slip sourceForThevenin;
-    sourceForThevenin.name = "SourceForThevenin";
-    sourceForThevenin.sentence =
-        "The source voltage {VS} was used where the Thevenin voltage {VTh} belongs: the diode sees "
-        "{R1} and {R2} as a divider.";
-    sourceForThevenin.quantities = withoutR2.quantities;
-    sourceForThevenin.steps = theveninFromVS(Term::Number(0));
-    sourceForThevenin.completeModelSteps = theveninFromVS(RDyn.AsTerm());
     // VD, then the current through R1 and the one that R2 takes past the diode.
     c.workingOrder = {"VD", "VR", "ID", "IR"};
     c.followSources = {{"VR", "VD"}, {"ID", "VD"}, {"ID", "VR"}, {"IR", "VR"}, {"IR", "VD"}};
@@ -126,11 +95,39 @@ CircuitDefinition Make() {
         VR.Is(VS.AsTerm() - VD.AsTerm()),
         IR.Is(VR.AsTerm() / R1.AsTerm()),
     };
+    // The diode seen behind R1 parallel to R2, but driven by VS instead of VTh.
+    const auto theveninFromVS = [&](const Term& RDynTaken) {
+        return std::vector<Step>{
+            Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm())),
+            ID.Is((VS.AsTerm() - VF) / (RTh + RDynTaken)),
+            VD.Is(ID.AsTerm() * RDynTaken + VF),
+            VR.Is(VS.AsTerm() - VD.AsTerm()),
+            IR.Is(VR.AsTerm() / R1.AsTerm()),
+        };
+    };
+    Slip sourceForThevenin =
+        WorkedSlip("SourceForThevenin",
+                   "The source voltage {VS} was used where the Thevenin voltage {VTh} belongs: the "
+                   "diode sees {R1} and {R2} as a divider.",
+                   {"VD", "VR", "ID", "IR"}, theveninFromVS(Term::Number(0)));
+    sourceForThevenin.completeModelSteps = theveninFromVS(RDyn.AsTerm());
     c.slips = {
-        IdealInsteadOfPractical(c),  PracticalInsteadOfComplete(c), OtherMaterial(c),
-        CurrentInAmperes(ID, IR),    VoltagesSwapped(VD, VR),       std::move(withoutR2),
-        PracticalInsteadOfIdeal(c),  IdealInsteadOfComplete(c),     CurrentInMicroamperes(ID, IR),
-        std::move(resistorsSwapped), std::move(sourceForThevenin),  SignTurned(c),
+        IdealInsteadOfPractical(c),
+        PracticalInsteadOfComplete(c),
+        OtherMaterial(c),
+        CurrentInAmperes(ID, IR),
+        VoltagesSwapped(VD, VR),
+        SolvedAgain(SeriesDiodeCircuit(), "WithoutR2",
+                    "The circuit was solved without {R2}: the current that {R2} takes past the "
+                    "diode was left out."),
+        PracticalInsteadOfIdeal(c),
+        IdealInsteadOfComplete(c),
+        CurrentInMicroamperes(ID, IR),
+        SolvedAgain(c, "ResistorsSwapped", "The resistors {R1} and {R2} were swapped.",
+                    {Intermediate("R1Swapped", R1.AsTerm()), R1.Is(R2.AsTerm()),
+                     R2.Is(Term::Intermediate("R1Swapped"))}),
+        std::move(sourceForThevenin),
+        SignTurned(c),
     };
     return Defined(std::move(c));
 }

@@ -58,25 +58,23 @@ CircuitDefinition Make() {
         VR.Is(R.AsTerm() * IR.AsTerm()),
         VD.Is(VS.AsTerm() - VR.AsTerm()),
     };
-    Slip reverseCurrentForgotten = SolvedAgain(c);
-    reverseCurrentForgotten.name = "ReverseCurrentForgotten";
-    reverseCurrentForgotten.sentence =
-        "The practical model was used instead of the complete one: the reverse current {IRev} was "
-        "forgotten.";
-    reverseCurrentForgotten.models = {{kModelComplete, kModelPractical}};
-    // Circuit 3 gives no dynamic resistance, so under the complete model a forward-biased reading
-    // can only be the practical one.
-    Slip reverseAsForward = SolvedAgain(SeriesDiodeCircuit());
-    reverseAsForward.name = "ReverseAsForward";
-    reverseAsForward.sentence =
-        "The diode was treated as forward-biased, but it is reverse-biased and lets almost no "
-        "current through.";
-    reverseAsForward.models = {{kModelIdeal, kModelIdeal},
-                               {kModelPractical, kModelPractical},
-                               {kModelComplete, kModelPractical}};
     // The current first, then the voltage it drops across R, then the diode's.
     c.workingOrder = {"ID", "IR", "VR", "VD"};
     c.followSources = {{"IR", "ID"}, {"VR", "IR"}, {"VR", "ID"}, {"VD", "VR"}};
+    Slip reverseCurrentForgotten =
+        SolvedAgain(c, "ReverseCurrentForgotten",
+                    "The practical model was used instead of the complete one: the reverse current "
+                    "{IRev} was forgotten.");
+    reverseCurrentForgotten.models = {{kModelComplete, kModelPractical}};
+    // Circuit 3 gives no dynamic resistance, so under the complete model a forward-biased reading
+    // can only be the practical one.
+    Slip reverseAsForward =
+        SolvedAgain(SeriesDiodeCircuit(), "ReverseAsForward",
+                    "The diode was treated as forward-biased, but it is reverse-biased and lets "
+                    "almost no current through.");
+    reverseAsForward.models = {{kModelIdeal, kModelIdeal},
+                               {kModelPractical, kModelPractical},
+                               {kModelComplete, kModelPractical}};
     c.slips = {
         IdealInsteadOfPractical(c), std::move(reverseCurrentForgotten), CurrentInAmperes(ID, IR),
         VoltagesSwapped(VD, VR),    std::move(reverseAsForward),        PracticalInsteadOfIdeal(c),

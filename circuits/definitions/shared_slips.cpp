@@ -17,27 +17,35 @@ std::vector<std::string_view> Symbols(const std::vector<Quantity>& quantities) {
 // The circuit solved under another model than the exercise's.
 Slip UnderModel(const CircuitDefinition& c, int model, int taken, std::string_view name,
                 std::string_view sentence) {
-    Slip slip = SolvedAgain(c);
-    slip.name = name;
-    slip.sentence = sentence;
+    Slip slip = SolvedAgain(c, name, sentence);
     slip.models = {{model, taken}};
     return slip;
 }
 
-// A slip of the unit the two currents were typed in.
-Slip CurrentsInUnit(const Quantity& ID, const Quantity& IR) {
-    Slip slip;
-    slip.quantities = {ID.sheet.quantity, IR.sheet.quantity};
+// A slip of the unit the two currents were typed in: it moves the digits.
+Slip CurrentsInUnit(std::string_view name, std::string_view sentence, const Quantity& ID,
+                    const Quantity& IR, Term (*typed)(const Quantity&)) {
+    Slip slip = WorkedSlip(name, sentence, {ID.sheet.quantity, IR.sheet.quantity},
+                           {ID.Is(typed(ID)), IR.Is(typed(IR))});
     slip.inUnit = true;
     return slip;
 }
 
 }  // namespace
 
-Slip SolvedAgain(const CircuitDefinition& c, std::vector<Step> before) {
+Slip WorkedSlip(std::string_view name, std::string_view sentence,
+                std::vector<std::string_view> quantities, std::vector<Step> steps) {
     Slip slip;
-    slip.quantities = Symbols(c.results);
-    slip.steps = before;
+    slip.name = name;
+    slip.sentence = sentence;
+    slip.quantities = std::move(quantities);
+    slip.steps = std::move(steps);
+    return slip;
+}
+
+Slip SolvedAgain(const CircuitDefinition& c, std::string_view name, std::string_view sentence,
+                 std::vector<Step> before) {
+    Slip slip = WorkedSlip(name, sentence, Symbols(c.results), before);
     slip.steps.insert(slip.steps.end(), c.simpleModelSteps.begin(), c.simpleModelSteps.end());
     if (UsesDiodeModels(c)) {
         slip.completeModelSteps = std::move(before);
@@ -60,11 +68,9 @@ Slip PracticalInsteadOfComplete(const CircuitDefinition& c) {
 }
 
 Slip OtherMaterial(const CircuitDefinition& c) {
-    Slip slip = SolvedAgain(c);
-    slip.name = "OtherMaterial";
-    slip.sentence =
-        "The forward voltage {VF} of the other material was used: silicon and germanium were "
-        "swapped.";
+    Slip slip = SolvedAgain(c, "OtherMaterial",
+                            "The forward voltage {VF} of the other material was used: silicon and "
+                            "germanium were swapped.");
     // The ideal diode has no forward voltage to mix up.
     slip.models = {{kModelPractical, kModelPractical}, {kModelComplete, kModelComplete}};
     slip.otherMaterial = true;
@@ -85,42 +91,34 @@ Slip IdealInsteadOfComplete(const CircuitDefinition& c) {
 
 // The number of amperes typed into a box that asks for mA, read there as mA.
 Slip CurrentInAmperes(const Quantity& ID, const Quantity& IR) {
-    Slip slip = CurrentsInUnit(ID, IR);
-    slip.steps = {ID.Is(ID.AsTerm() / Term::Number(1000)), IR.Is(IR.AsTerm() / Term::Number(1000))};
-    slip.name = "CurrentInAmperes";
-    slip.sentence = "The current was typed in A where the box asks for mA.";
-    return slip;
+    return CurrentsInUnit("CurrentInAmperes",
+                          "The current was typed in A where the box asks for mA.", ID, IR,
+                          [](const Quantity& I) { return I.AsTerm() / Term::Number(1000); });
 }
 
 // The number of microamperes typed into a box that asks for mA.
 Slip CurrentInMicroamperes(const Quantity& ID, const Quantity& IR) {
-    Slip slip = CurrentsInUnit(ID, IR);
-    slip.steps = {ID.Is(ID.AsTerm() * Term::Number(1000)), IR.Is(IR.AsTerm() * Term::Number(1000))};
-    slip.name = "CurrentInMicroamperes";
-    slip.sentence = "The current was typed in µA where the box asks for mA.";
-    return slip;
+    return CurrentsInUnit("CurrentInMicroamperes",
+                          "The current was typed in µA where the box asks for mA.", ID, IR,
+                          [](const Quantity& I) { return I.AsTerm() * Term::Number(1000); });
 }
 
 Slip VoltagesSwapped(const Quantity& VD, const Quantity& VR) {
-    Slip slip;
-    slip.name = "VoltagesSwapped";
-    slip.sentence = "The diode voltage {VD} and the resistor voltage {VR} were swapped.";
-    slip.quantities = {VD.sheet.quantity, VR.sheet.quantity};
-    slip.steps = {Intermediate("VDSwapped", VD.AsTerm()), VD.Is(VR.AsTerm()),
-                  VR.Is(Term::Intermediate("VDSwapped"))};
-    return slip;
+    return WorkedSlip("VoltagesSwapped",
+                      "The diode voltage {VD} and the resistor voltage {VR} were swapped.",
+                      {VD.sheet.quantity, VR.sheet.quantity},
+                      {Intermediate("VDSwapped", VD.AsTerm()), VD.Is(VR.AsTerm()),
+                       VR.Is(Term::Intermediate("VDSwapped"))});
 }
 
 // Every result with its sign turned round; a result of 0 stays, and is then never named.
 Slip SignTurned(const CircuitDefinition& c) {
-    Slip slip;
-    slip.name = "SignTurned";
-    slip.sentence = "The value was typed with its sign turned round.";
-    slip.quantities = Symbols(c.results);
+    std::vector<Step> turned;
     for (const Quantity& result : c.results) {
-        slip.steps.push_back(result.Is(Term::Number(-1) * result.AsTerm()));
+        turned.push_back(result.Is(Term::Number(-1) * result.AsTerm()));
     }
-    return slip;
+    return WorkedSlip("SignTurned", "The value was typed with its sign turned round.",
+                      Symbols(c.results), std::move(turned));
 }
 
 }  // namespace circuits::shared

@@ -1,16 +1,23 @@
 #pragma once
-// Slips that several circuits share: a model or material mixed up, a current typed in the wrong
-// unit, the two voltages swapped, a sign turned round. Each is made for the circuit `c` whose
-// quantities and steps are already in place.
+// How a definition writes its typical slips, and the slips that several circuits share: a model or
+// material mixed up, a current typed in the wrong unit, the two voltages swapped, a sign turned
+// round. A maker that takes the circuit `c` reads its results and steps, so they come first.
 
 #include <string_view>
+#include <vector>
 
 #include "circuits/circuit_definition.h"
 
 namespace circuits::shared {
 
-// The circuit solved again by its own steps, after `before` has changed its given values.
-Slip SolvedAgain(const CircuitDefinition& c, std::vector<Step> before = {});
+// A slip whose values the student works out by `steps` from the solver's results.
+Slip WorkedSlip(std::string_view name, std::string_view sentence,
+                std::vector<std::string_view> quantities, std::vector<Step> steps);
+
+// A slip that moves every result: the circuit `c` solved again by its own steps (under the model
+// the slip takes), after `before` has changed its given values.
+Slip SolvedAgain(const CircuitDefinition& c, std::string_view name, std::string_view sentence,
+                 std::vector<Step> before = {});
 
 Slip IdealInsteadOfPractical(const CircuitDefinition& c);
 Slip PracticalInsteadOfComplete(const CircuitDefinition& c);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -226,3 +227,66 @@ TEST(Definitions, CompleteModelValuesComeLast) {
 }
 
 }  // namespace
+
+// Follow-through's formulas are found from the steps: forwards where a step computes the value
+// from its source, through several steps, and solved backwards where a step computes it the
+// other way round.
+struct FollowCase {
+    const char* name;
+    int circuit;
+    std::string_view quantity;
+    std::string_view source;
+    std::string formula;
+};
+
+class FollowFormula : public testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowFormula, IsFoundFromTheSteps) {
+    const FollowCase& c = GetParam();
+    const circuits::CircuitDefinition& circuit = *circuits::FindCircuit(c.circuit);
+    const auto found = std::find_if(circuit.followFormulas.begin(), circuit.followFormulas.end(),
+                                    [&](const circuits::FollowFormula& f) {
+                                        return f.quantity == c.quantity && f.source == c.source;
+                                    });
+    ASSERT_NE(found, circuit.followFormulas.end());
+    EXPECT_EQ(circuits::PlainText(circuits::TermTokens(found->term)), c.formula);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, FollowFormula,
+    testing::Values(FollowCase{"OneStep", 5, "VR", "VD", "VS − VD"},
+                    FollowCase{"ThroughTwoSteps", 4, "PZ", "R", "VL × ((VS₂ − VL) / R − IL)"},
+                    FollowCase{"OneStepBackwards", 4, "IT1", "R", "(VS₁ − VL) / R"},
+                    FollowCase{"TwoStepsBackwards", 1, "ID", "VR", "VR / R"},
+                    FollowCase{"ThroughAnIntermediateSolvedBackwards", 2, "ID", "VR",
+                               "VR₁ / R₁ − (VS − VR₁) / R₂"},
+                    FollowCase{"CompleteModelStepsWhereTheSimpleOnesAreConstants", 3, "VR", "ID",
+                               "R × ID"}),
+    RowName());
+
+TEST(FollowFormulas, ASourceThatIsNoResultIsAFaultOfTheDefinition) {
+    circuits::CircuitDefinition circuit = *circuits::FindCircuit(5);
+    circuit.followSources.push_back({"R", "PIV"});
+    EXPECT_THROW(circuits::FindFollowFormulas(circuit), std::logic_error);
+}
+
+// Each formula moves with its source: none is a constant that only agrees at the true value.
+TEST(FollowFormulas, DependOnTheirSource) {
+    for (int number = 1; number <= circuits::kCircuitCount; ++number) {
+        const circuits::CircuitDefinition& circuit = *circuits::FindCircuit(number);
+        circuits::TCircuitValues values;
+        values.rVS = 10;
+        values.rVS1 = 10;
+        values.rVS2 = 15;
+        values.rVL = 5;
+        values.rIL = 0.1;
+        values.rR1 = 100;
+        values.rR2 = 200;
+        values.rID = 0.05;
+        for (const circuits::FollowFormula& formula : circuit.followFormulas) {
+            EXPECT_NE(circuits::FollowedValue(formula, values, 1),
+                      circuits::FollowedValue(formula, values, 2))
+                << number << ": " << formula.quantity << " from " << formula.source;
+        }
+    }
+}
