@@ -274,10 +274,4 @@ std::optional<TCircuitValues> ExactResults(const CircuitDefinition& circuit, int
     }
 }
 
-std::optional<TCircuitValues> ExactResults(int circuit, int model, std::string_view diode,
-                                           const TCircuitValues& values) {
-    const CircuitDefinition* definition = FindCircuit(circuit);
-    return definition != nullptr ? ExactResults(*definition, model, diode, values) : std::nullopt;
-}
-
 }  // namespace circuits

@@ -57,7 +57,5 @@ std::optional<double> FollowedValue(const FollowFormula& formula, const TCircuit
 // values; nothing for any other problem or where its arithmetic faults.
 std::optional<TCircuitValues> ExactResults(const CircuitDefinition& circuit, int model,
                                            std::string_view diode, const TCircuitValues& values);
-std::optional<TCircuitValues> ExactResults(int circuit, int model, std::string_view diode,
-                                           const TCircuitValues& values);
 
 }  // namespace circuits

@@ -1,7 +1,7 @@
 #pragma once
-// The slips students typically make in these circuits, and which of them explains a wrong answer.
-// A slip is named only when the typed number is the one the slip gives: a guess presented as a
-// fact would teach worse than silence.
+// Which of a circuit's typical slips (its definition's `slips`, typical_slip.h) explains a wrong
+// answer, the same for every circuit. A slip is named only when the typed number is the one the
+// slip gives: a guess presented as a fact would teach worse than silence.
 
 #include <optional>
 #include <span>

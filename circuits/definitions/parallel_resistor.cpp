@@ -86,10 +86,12 @@ CircuitDefinition Make() {
     const Term R12 = Term::Intermediate("R12");
     const Term VTh = Term::Intermediate("VTh");
     const Term RTh = Term::Intermediate("RTh");
+    const Step sumOfResistances = Intermediate("R12", R1.AsTerm() + R2.AsTerm());
+    const Step theveninResistance = Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / R12);
     c.exactCompleteModelSteps = {
-        Intermediate("R12", R1.AsTerm() + R2.AsTerm()),
+        sumOfResistances,
         Intermediate("VTh", VS.AsTerm() * R2.AsTerm() / R12),
-        Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / R12),
+        theveninResistance,
         ID.Is((VTh - VF) / (RTh + RDyn.AsTerm())),
         VD.Is(ID.AsTerm() * RDyn.AsTerm() + VF),
         VR.Is(VS.AsTerm() - VD.AsTerm()),
@@ -98,7 +100,8 @@ CircuitDefinition Make() {
     // The diode seen behind R1 parallel to R2, but driven by VS instead of VTh.
     const auto theveninFromVS = [&](const Term& RDynTaken) {
         return std::vector<Step>{
-            Intermediate("RTh", R1.AsTerm() * R2.AsTerm() / (R1.AsTerm() + R2.AsTerm())),
+            sumOfResistances,
+            theveninResistance,
             ID.Is((VS.AsTerm() - VF) / (RTh + RDynTaken)),
             VD.Is(ID.AsTerm() * RDynTaken + VF),
             VR.Is(VS.AsTerm() - VD.AsTerm()),

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "circuits/follow_through.h"
 #include "circuits/formula_text.h"
+#include "circuits/solver.h"
 #include "circuits/tests/record_fields.h"
+#include "circuits/thevenin.h"
 
 namespace {
 
@@ -288,5 +291,30 @@ TEST(FollowFormulas, DependOnTheirSource) {
                       circuits::FollowedValue(formula, values, 2))
                 << number << ": " << formula.quantity << " from " << formula.source;
         }
+    }
+}
+
+// The exact solution a student may type in circuit 2 is the Thevenin solution the comparison and
+// the worked solution show.
+TEST(Definitions, ExactStepsAreTheTheveninSolution) {
+    for (const double R2 : {50.0, 100.0, 4700.0}) {
+        circuits::TCircuitValues values;
+        values.rVS = 10;
+        values.rR1 = 100;
+        values.rR2 = R2;
+        values.rRDyn = 5;
+        const auto exact = circuits::ExactResults(*circuits::FindCircuit(2),
+                                                  circuits::kModelComplete, "Si", values);
+        ASSERT_TRUE(exact);
+        const circuits::TheveninSolution thevenin = circuits::SolveCircuit2Exact(
+            10, 100, R2, circuits::ForwardVoltage(circuits::kModelComplete, "Si"), 5);
+        EXPECT_EQ(exact->rVD, thevenin.VD);
+        EXPECT_EQ(exact->rVR, thevenin.VR);
+        EXPECT_EQ(exact->rID, thevenin.ID);
+        EXPECT_EQ(exact->rIR, thevenin.IR);
+        EXPECT_FALSE(circuits::ExactResults(*circuits::FindCircuit(2), circuits::kModelPractical,
+                                            "Si", values));
+        EXPECT_FALSE(circuits::ExactResults(*circuits::FindCircuit(1), circuits::kModelComplete,
+                                            "Si", values));
     }
 }
