@@ -216,11 +216,24 @@ std::optional<Term> FormulaFromSteps(const CircuitDefinition& circuit, const Qua
     return std::nullopt;
 }
 
+// Where the quantity stands in the working order; past its end if it is not there.
+std::size_t WorkingPosition(const CircuitDefinition& circuit, std::string_view quantity) {
+    const auto& order = circuit.workingOrder;
+    return static_cast<std::size_t>(std::find(order.begin(), order.end(), quantity) -
+                                    order.begin());
+}
+
 }  // namespace
 
 std::vector<FollowFormula> FindFollowFormulas(const CircuitDefinition& circuit) {
     std::vector<FollowFormula> formulas;
     for (const FollowSource& follow : circuit.followSources) {
+        // Two wrong values must never vouch for each other.
+        if (WorkingPosition(circuit, follow.quantity) >= circuit.workingOrder.size() ||
+            WorkingPosition(circuit, follow.source) >= WorkingPosition(circuit, follow.quantity)) {
+            throw std::logic_error(std::string(follow.quantity) + " follows from " +
+                                   std::string(follow.source) + " out of the working order");
+        }
         const Quantity& quantity = ResultOf(circuit, follow.quantity);
         const Quantity& source = ResultOf(circuit, follow.source);
         const std::optional<Term> term = FormulaFromSteps(circuit, quantity, source);

@@ -37,8 +37,8 @@ struct FollowFormula {
 };
 
 // The formulas of the definition's follow sources, found from its steps: the simple model's,
-// else the complete model's. A source that no steps give a formula for is a fault of the
-// definition (std::logic_error).
+// else the complete model's. A source that no steps give a formula for, or that does not come
+// before its quantity in the working order, is a fault of the definition (std::logic_error).
 std::vector<FollowFormula> FindFollowFormulas(const CircuitDefinition& circuit);
 
 // The order in which a student works out the results of the circuit.

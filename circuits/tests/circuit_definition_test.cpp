@@ -267,11 +267,24 @@ INSTANTIATE_TEST_SUITE_P(
                                "R × ID"}),
     RowName());
 
-TEST(FollowFormulas, ASourceThatIsNoResultIsAFaultOfTheDefinition) {
+struct FaultyFollowCase {
+    const char* name;
+    circuits::FollowSource added;
+};
+
+class FaultyFollowSource : public testing::TestWithParam<FaultyFollowCase> {};
+
+TEST_P(FaultyFollowSource, IsAFaultOfTheDefinition) {
     circuits::CircuitDefinition circuit = *circuits::FindCircuit(5);
-    circuit.followSources.push_back({"R", "PIV"});
+    ASSERT_NO_THROW(circuits::FindFollowFormulas(circuit));
+    circuit.followSources.push_back(GetParam().added);
     EXPECT_THROW(circuits::FindFollowFormulas(circuit), std::logic_error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Definitions, FaultyFollowSource,
+                         testing::Values(FaultyFollowCase{"SourceIsNoResult", {"R", "PIV"}},
+                                         FaultyFollowCase{"SourceAfterItsQuantity", {"VD", "R"}}),
+                         RowName());
 
 // Each formula moves with its source: none is a constant that only agrees at the true value.
 TEST(FollowFormulas, DependOnTheirSource) {
