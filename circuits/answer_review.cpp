@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/follow_through.h"
 #include "circuits/number_text.h"
 
@@ -61,10 +62,14 @@ std::vector<Tokens> ReviewNotes(const AnswerReview& review) {
 
 std::vector<AnswerReview> ReviewAnswers(MarkingRule rule, const MarkedProblem& problem,
                                         std::span<const TypedAnswer> answers, const Marks& marks) {
-    const auto sheet = ResultSheet(problem.circuit);
-    const std::optional<TCircuitValues> exact =
-        ExactResults(problem.circuit, problem.model, problem.diode, problem.values);
     std::vector<AnswerReview> reviews;
+    const CircuitDefinition* circuit = DefinitionOf(problem);
+    if (circuit == nullptr) {
+        return reviews;
+    }
+    const std::span<const SheetEntry> sheet = circuit->resultSheet;
+    const std::optional<TCircuitValues> exact =
+        ExactResults(*circuit, problem.model, problem.diode, problem.values);
     for (std::size_t i = 0; i < sheet.size() && i < answers.size() && i < marks.marks.size(); ++i) {
         const SheetEntry& entry = sheet[i];
         const double result = problem.values.*entry.field;

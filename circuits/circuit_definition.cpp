@@ -123,6 +123,7 @@ CircuitDefinition Defined(CircuitDefinition definition) {
     for (const Quantity& quantity : definition.results) {
         definition.resultSheet.push_back(quantity.sheet);
     }
+    definition.followFormulas = FindFollowFormulas(definition);
     return definition;
 }
 

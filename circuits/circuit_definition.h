@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "circuits/circuit_problem.h"
+#include "circuits/follow_through.h"
 #include "circuits/result_sheet.h"
 #include "circuits/terms.h"
+#include "circuits/typical_slip.h"
 
 namespace circuits {
 
@@ -157,9 +159,20 @@ struct CircuitDefinition {
     // quantities by Defined().
     std::vector<SheetEntry> givenSheet;
     std::vector<SheetEntry> resultSheet;
+
+    // Marking (marks.h, slips.h): its typical slips, in the order a diagnosis names them; the
+    // order a student works its results out and, for each result, the earlier ones a value of it
+    // may follow from, in the order they are tried; and the exact solution a student may type
+    // under the complete model where the program's own is an approximation (else empty).
+    std::vector<Slip> slips;
+    std::vector<std::string_view> workingOrder;
+    std::vector<FollowSource> followSources;
+    std::vector<Step> exactCompleteModelSteps;
+    // The follow sources' formulas, found from the steps by Defined().
+    std::vector<FollowFormula> followFormulas;
 };
 
-// The definition with its sheets made from its quantities.
+// The definition with its sheets made from its quantities and its follow formulas from its steps.
 CircuitDefinition Defined(CircuitDefinition definition);
 
 // Whether the model matters for the circuit: circuits of a forward- or reverse-biased diode.

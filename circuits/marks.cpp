@@ -7,6 +7,7 @@
 
 #include "circuits/answers.h"
 #include "circuits/arithmetic.h"
+#include "circuits/circuit_definition.h"
 #include "circuits/follow_through.h"
 #include "circuits/number_text.h"
 
@@ -53,7 +54,11 @@ std::string_view FollowsFrom(MarkingRule rule, const MarkedProblem& problem,
     if (i >= sheet.size() || i >= answers.size() || answers[i].Empty()) {
         return {};
     }
-    for (const FollowFormula& formula : FollowFormulas(problem.circuit)) {
+    const CircuitDefinition* circuit = DefinitionOf(problem);
+    if (circuit == nullptr) {
+        return {};
+    }
+    for (const FollowFormula& formula : circuit->followFormulas) {
         if (formula.quantity != sheet[i].quantity) {
             continue;
         }
@@ -94,9 +99,18 @@ std::string MarkingRuleStatement(MarkingRule rule) {
            "own earlier answer counts as right.";
 }
 
+const CircuitDefinition* DefinitionOf(const MarkedProblem& problem) {
+    return problem.definition != nullptr ? problem.definition : FindCircuit(problem.circuit);
+}
+
 std::vector<TypedAnswer> ReadAnswerBoxes(int circuit, const WindowAccess& window) {
+    return ReadAnswerBoxes(ResultSheet(circuit), window);
+}
+
+std::vector<TypedAnswer> ReadAnswerBoxes(std::span<const SheetEntry> resultSheet,
+                                         const WindowAccess& window) {
     std::vector<TypedAnswer> answers;
-    for (const SheetEntry& entry : ResultSheet(circuit)) {
+    for (const SheetEntry& entry : resultSheet) {
         TypedAnswer answer{window.Text(entry.box), 0};
         answers.push_back(std::move(answer));
     }
@@ -139,17 +153,21 @@ std::vector<double> ReadAnswers(int circuit, const WindowAccess& window) {
 
 Marks MarkAnswers(MarkingRule rule, const MarkedProblem& problem,
                   std::span<const TypedAnswer> answers) {
-    const auto sheet = ResultSheet(problem.circuit);
+    const CircuitDefinition* circuit = DefinitionOf(problem);
+    if (circuit == nullptr) {
+        return {};
+    }
+    const std::span<const SheetEntry> sheet = circuit->resultSheet;
     Marks result;
     for (std::size_t i = 0; i < sheet.size() && i < answers.size(); ++i) {
         result.marks.push_back(ValueMark{sheet[i], answers[i].number, false, {}});
     }
     const bool relative = rule == MarkingRule::Relative;
     const std::optional<TCircuitValues> exact =
-        relative ? ExactResults(problem.circuit, problem.model, problem.diode, problem.values)
+        relative ? ExactResults(*circuit, problem.model, problem.diode, problem.values)
                  : std::nullopt;
     bool allRightSoFar = !result.marks.empty();
-    for (std::size_t i : ComparisonOrder(problem.circuit)) {
+    for (std::size_t i : circuit->comparisonOrder) {
         if (i >= result.marks.size()) {
             continue;
         }
@@ -189,7 +207,9 @@ std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
 
 std::string_view FollowedSource(MarkingRule rule, const MarkedProblem& problem,
                                 std::span<const TypedAnswer> answers, std::size_t index) {
-    return FollowsFrom(rule, problem, ResultSheet(problem.circuit), answers, index);
+    const CircuitDefinition* circuit = DefinitionOf(problem);
+    return circuit != nullptr ? FollowsFrom(rule, problem, circuit->resultSheet, answers, index)
+                              : std::string_view();
 }
 
 std::string MarkControlName(const SheetEntry& entry) {

@@ -15,6 +15,8 @@
 
 namespace circuits {
 
+struct CircuitDefinition;
+
 // How a typed value is judged against the true one.
 //   Designed: strictly within 0.001 of it in V, A, Ω and W, whatever the box's unit.
 //   Relative: within 1 % of it, or within half a unit of the third decimal in the box's unit,
@@ -47,6 +49,8 @@ struct TypedAnswer {
 // Every answer box of the circuit once, in ResultSheet order. A text that is not a number raises
 // ConversionError, so nothing is judged before every box has been read.
 std::vector<TypedAnswer> ReadAnswerBoxes(int circuit, const WindowAccess& window);
+std::vector<TypedAnswer> ReadAnswerBoxes(std::span<const SheetEntry> resultSheet,
+                                         const WindowAccess& window);
 
 // The designed rule's own comparison in the record's units: strictly within 0.001. A difference
 // too large to hold raises ArithmeticError, as the designed check does.
@@ -90,7 +94,13 @@ struct MarkedProblem {
     int model = kModelPractical;
     std::string_view diode;
     const TCircuitValues& values;
+    // The circuit's definition where it is none of the program's numbered circuits; nullptr: that
+    // of `circuit`.
+    const CircuitDefinition* definition = nullptr;
 };
+
+// The definition of the problem's circuit, or nullptr for a number of no circuit.
+const CircuitDefinition* DefinitionOf(const MarkedProblem& problem);
 
 struct Marks {
     std::vector<ValueMark> marks;  // ResultSheet order

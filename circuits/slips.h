@@ -1,7 +1,7 @@
 #pragma once
-// The slips students typically make in these circuits, and which of them explains a wrong answer.
-// A slip is named only when the typed number is the one the slip gives: a guess presented as a
-// fact would teach worse than silence.
+// Which of a circuit's typical slips (its definition's `slips`, typical_slip.h) explains a wrong
+// answer, the same for every circuit. A slip is named only when the typed number is the one the
+// slip gives: a guess presented as a fact would teach worse than silence.
 
 #include <optional>
 #include <span>
@@ -13,38 +13,25 @@
 #include "circuits/formula_text.h"
 #include "circuits/marks.h"
 #include "circuits/result_sheet.h"
+#include "circuits/typical_slip.h"
 
 namespace circuits {
 
-// The results a student with the slip gets for the problem, or nothing where the slip cannot
-// happen (another circuit, a model without the quantity forgotten). `values` holds the solver's
-// results; the function computes the slipped ones with the same checked arithmetic.
-using SlippedResults = std::optional<TCircuitValues> (*)(int circuit, int model,
-                                                         std::string_view diode,
-                                                         const TCircuitValues& values);
-
-struct Slip {
-    std::string_view name;                         // for tests and logs: "IdealInsteadOfPractical"
-    std::string_view sentence;                     // one sentence, symbols in braces ("{VF}")
-    std::span<const std::string_view> quantities;  // the results it affects: "VD", "IT1"
-    SlippedResults slipped;
-    // A slip of the unit typed: it moves the digits, so a value it leaves at 0.000 tells nothing.
-    bool inUnit = false;
-};
-
-// Every slip, in the order a diagnosis lists them:
-//   IdealInsteadOfPractical, PracticalInsteadOfComplete, ReverseCurrentForgotten, OtherMaterial,
-//   CurrentInAmperes, CurrentInMilliamperes, VoltagesSwapped, WithoutR2, ReverseAsForward,
-//   IT1FromVS2, IZ2AsIT2, PZFromTotalCurrent, PZFromCurrentAtVS1, RWithoutPIV,
-//   PracticalInsteadOfIdeal, IdealInsteadOfComplete, CurrentInMicroamperes, ResistorsSwapped,
-//   SourceForThevenin, SourcesSwapped, IZ1ForgottenInR, PZFromVS2, IT1AsIZ1, RFromPIV, SignTurned.
+// The slips of every circuit of the program, each name once, as the first circuit that has it
+// defines it. Each circuit's own are its definition's `slips`.
 std::span<const Slip> Slips();
 
 // The sentence as tokens, its symbols with their subscripts.
 Tokens SlipSentence(const Slip& slip);
 
-// The value of one result under the slip, in the record's unit; nothing where the slip does not
-// apply to the problem or does not affect the result, or its arithmetic faults.
+// The results a student with the slip gets for the problem, computed with the same checked
+// arithmetic as the solver's; nothing where the slip does not happen under the model.
+std::optional<TCircuitValues> SlippedResults(const Slip& slip, int model, std::string_view diode,
+                                             const TCircuitValues& values);
+
+// The value of one result under the slip as circuit `circuit` defines it (a slip of that name),
+// in the record's unit; nothing where the circuit has no such slip, the slip does not apply to the
+// problem or does not affect the result, or its arithmetic faults.
 std::optional<double> SlippedValue(const Slip& slip, int circuit, int model, std::string_view diode,
                                    const TCircuitValues& values, const SheetEntry& entry);
 

@@ -5,6 +5,7 @@
 
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/definitions/shared_slips.h"
 #include "circuits/solution_facts.h"
 
 namespace circuits {
@@ -73,6 +74,21 @@ CircuitDefinition Make() {
         "voltage whatever the model.";
     c.assumption = Assumption;
     c.notes = {{LeastResistance, {}}};
+    // The diode holds PIV, R drops the rest at the maximum current.
+    c.workingOrder = {"VD", "VR", "R"};
+    c.followSources = {{"VR", "VD"}, {"R", "VR"}, {"R", "VD"}};
+    c.slips = {
+        VoltagesSwapped(VD, VR),
+        WorkedSlip("RWithoutPIV",
+                   "{R} was computed from {VS} alone: the breakdown voltage {PIV} across the diode "
+                   "was forgotten.",
+                   {"R"}, {R.Is(VS.AsTerm() / IMax.AsTerm())}),
+        WorkedSlip("RFromPIV",
+                   "{R} was computed from the breakdown voltage {PIV} instead of the voltage {VS} "
+                   "− {PIV} across it.",
+                   {"R"}, {R.Is(PIV.AsTerm() / IMax.AsTerm())}),
+        SignTurned(c),
+    };
     return Defined(std::move(c));
 }
 

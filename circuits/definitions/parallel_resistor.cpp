@@ -5,6 +5,7 @@
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/forward_diode.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/definitions/shared_slips.h"
 #include "circuits/exercise.h"
 #include "circuits/solver.h"
 
@@ -169,6 +170,43 @@ CircuitDefinition Make() {
     // beside the two passes.
     c.diodeSees = DiodeSource{exactSteps[0], exactSteps[1]};
     c.exactCompleteModelSteps = exactSteps;
+    // VD, then the current through R1 and the one that R2 takes past the diode.
+    c.workingOrder = {"VD", "VR", "ID", "IR"};
+    c.followSources = {{"VR", "VD"}, {"ID", "VD"}, {"ID", "VR"}, {"IR", "VR"}, {"IR", "VD"}};
+    // The diode seen behind R1 parallel to R2, but driven by VS instead of VTh.
+    const auto theveninFromVS = [&](const Term& RDynTaken) {
+        return std::vector<Step>{
+            exactSteps[1],
+            ID.Is((VS.AsTerm() - VF) / (RTh + RDynTaken)),
+            VD.Is(ID.AsTerm() * RDynTaken + VF),
+            VR.Is(VS.AsTerm() - VD.AsTerm()),
+            IR.Is(VR.AsTerm() / R1.AsTerm()),
+        };
+    };
+    Slip sourceForThevenin =
+        WorkedSlip("SourceForThevenin",
+                   "The source voltage {VS} was used where the Thevenin voltage {VTh} belongs: the "
+                   "diode sees {R1} and {R2} as a divider.",
+                   {"VD", "VR", "ID", "IR"}, theveninFromVS(Term::Number(0)));
+    sourceForThevenin.completeModelSteps = theveninFromVS(RDyn.AsTerm());
+    c.slips = {
+        IdealInsteadOfPractical(c),
+        PracticalInsteadOfComplete(c),
+        OtherMaterial(c),
+        CurrentInAmperes(ID, IR),
+        VoltagesSwapped(VD, VR),
+        SolvedAgain(SeriesDiodeCircuit(), "WithoutR2",
+                    "The circuit was solved without {R2}: the current that {R2} takes past the "
+                    "diode was left out."),
+        PracticalInsteadOfIdeal(c),
+        IdealInsteadOfComplete(c),
+        CurrentInMicroamperes(ID, IR),
+        SolvedAgain(c, "ResistorsSwapped", "The resistors {R1} and {R2} were swapped.",
+                    {Intermediate("R1Swapped", R1.AsTerm()), R1.Is(R2.AsTerm()),
+                     R2.Is(Term::Intermediate("R1Swapped"))}),
+        std::move(sourceForThevenin),
+        SignTurned(c),
+    };
     return Defined(std::move(c));
 }
 

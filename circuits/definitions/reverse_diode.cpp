@@ -5,6 +5,7 @@
 #include "circuits/arithmetic.h"
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/definitions/shared_slips.h"
 #include "circuits/exercise.h"
 #include "circuits/solution_facts.h"
 #include "circuits/solver.h"
@@ -109,6 +110,28 @@ CircuitDefinition Make() {
     c.diodeSees = DiodeSource::Given(VS, R);
     c.assumption = Assumption;
     c.notes = {{CheckOfReverseBias, {}}};
+    // The current first, then the voltage it drops across R, then the diode's.
+    c.workingOrder = {"ID", "IR", "VR", "VD"};
+    c.followSources = {{"IR", "ID"}, {"VR", "IR"}, {"VR", "ID"}, {"VD", "VR"}};
+    Slip reverseCurrentForgotten =
+        SolvedAgain(c, "ReverseCurrentForgotten",
+                    "The practical model was used instead of the complete one: the reverse current "
+                    "{IRev} was forgotten.");
+    reverseCurrentForgotten.models = {{kModelComplete, kModelPractical}};
+    // Circuit 3 gives no dynamic resistance, so under the complete model a forward-biased reading
+    // can only be the practical one.
+    Slip reverseAsForward =
+        SolvedAgain(SeriesDiodeCircuit(), "ReverseAsForward",
+                    "The diode was treated as forward-biased, but it is reverse-biased and lets "
+                    "almost no current through.");
+    reverseAsForward.models = {{kModelIdeal, kModelIdeal},
+                               {kModelPractical, kModelPractical},
+                               {kModelComplete, kModelPractical}};
+    c.slips = {
+        IdealInsteadOfPractical(c), std::move(reverseCurrentForgotten), CurrentInAmperes(ID, IR),
+        VoltagesSwapped(VD, VR),    std::move(reverseAsForward),        PracticalInsteadOfIdeal(c),
+        IdealInsteadOfComplete(c),  CurrentInMicroamperes(ID, IR),      SignTurned(c),
+    };
     return Defined(std::move(c));
 }
 

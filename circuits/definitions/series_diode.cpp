@@ -1,8 +1,11 @@
 // Circuit 1: a forward-biased diode in series with one resistor R.
 
+#include <utility>
+
 #include "circuits/definitions/definitions.h"
 #include "circuits/definitions/forward_diode.h"
 #include "circuits/definitions/shared_quantities.h"
+#include "circuits/definitions/shared_slips.h"
 #include "circuits/exercise.h"
 
 namespace circuits {
@@ -68,6 +71,14 @@ CircuitDefinition Make() {
         VD.Is(VS.AsTerm()).Titled("diode voltage with the diode off"),
     };
     c.notes = {{CheckOfConduction, offSteps}};
+    // VD first (VF, or from the current under the complete model), the rest from it.
+    c.workingOrder = {"VD", "VR", "ID", "IR"};
+    c.followSources = {{"VR", "VD"}, {"ID", "VD"}, {"ID", "VR"}, {"IR", "VR"}, {"IR", "ID"}};
+    c.slips = {
+        IdealInsteadOfPractical(c), PracticalInsteadOfComplete(c), OtherMaterial(c),
+        CurrentInAmperes(ID, IR),   VoltagesSwapped(VD, VR),       PracticalInsteadOfIdeal(c),
+        IdealInsteadOfComplete(c),  CurrentInMicroamperes(ID, IR), SignTurned(c),
+    };
     return Defined(std::move(c));
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "circuits/definitions/definitions.h"
+#include "circuits/definitions/shared_slips.h"
 #include "circuits/solution_facts.h"
 
 namespace circuits {
@@ -85,6 +86,58 @@ CircuitDefinition Make() {
             .Titled("source voltage below which the zener stops regulating"),
     };
     c.comparison = ModelComparison::ZenerRegulation;
+    // R first, as the circuit is designed; every current and the power follow from it.
+    c.workingOrder = {"R", "IT1", "IT2", "IZ2", "PZ"};
+    c.followSources = {{"IT1", "R"}, {"IT2", "R"},  {"IZ2", "IT2"},
+                       {"IZ2", "R"}, {"PZ", "IZ2"}, {"PZ", "R"}};
+    using shared::WorkedSlip;
+    const Term thousand = Term::Number(1000);
+    // The number of milliamperes typed into a box that asks for A.
+    Slip currentInMilliamperes =
+        WorkedSlip("CurrentInMilliamperes", "The current was typed in mA where the box asks for A.",
+                   {"IT1", "IZ2", "IT2"},
+                   {IT1.Is(IT1.AsTerm() * thousand), IZ2.Is(IZ2.AsTerm() * thousand),
+                    IT2.Is(IT2.AsTerm() * thousand)});
+    currentInMilliamperes.inUnit = true;
+    c.slips = {
+        std::move(currentInMilliamperes),
+        WorkedSlip("IT1FromVS2",
+                   "{IT1} was computed from the maximum source voltage {VS2} instead of the "
+                   "minimum {VS1}.",
+                   {"IT1"}, {IT1.Is((VS2.AsTerm() - VL.AsTerm()) / R.AsTerm())}),
+        WorkedSlip("IZ2AsIT2",
+                   "The total current {IT2} was taken as the zener current {IZ2}: the lamp current "
+                   "{IL} was not subtracted.",
+                   {"IZ2"}, {IZ2.Is(IT2.AsTerm())}),
+        WorkedSlip("PZFromTotalCurrent",
+                   "{PZ} was computed from the total current {IT2} instead of the zener current "
+                   "{IZ2}.",
+                   {"PZ"}, {PZ.Is(VL.AsTerm() * IT2.AsTerm())}),
+        WorkedSlip("PZFromCurrentAtVS1",
+                   "{PZ} was computed from the zener current {IZ1} at {VS1} instead of {IZ2} at "
+                   "{VS2}.",
+                   {"PZ"}, {PZ.Is(VL.AsTerm() * IZ1.AsTerm())}),
+        shared::SolvedAgain(
+            c, "SourcesSwapped",
+            "The minimum and the maximum source voltage {VS1} and {VS2} were swapped.",
+            {Intermediate("VS1Swapped", VS1.AsTerm()), VS1.Is(VS2.AsTerm()),
+             VS2.Is(Term::Intermediate("VS1Swapped"))}),
+        // R from the lamp current alone; what follows from R is worked out from it.
+        WorkedSlip("IZ1ForgottenInR",
+                   "{R} was computed from the lamp current {IL} alone: the zener current {IZ1} was "
+                   "forgotten.",
+                   {"R", "PZ", "IZ2", "IT2"},
+                   {R.Is((VS1.AsTerm() - VL.AsTerm()) / IL.AsTerm()),
+                    IT2.Is((VS2.AsTerm() - VL.AsTerm()) / R.AsTerm()),
+                    IZ2.Is(IT2.AsTerm() - IL.AsTerm()), PZ.Is(VL.AsTerm() * IZ2.AsTerm())}),
+        WorkedSlip("PZFromVS2", "{PZ} was computed from {VS2} instead of the lamp voltage {VL}.",
+                   {"PZ"}, {PZ.Is(VS2.AsTerm() * IZ2.AsTerm())}),
+        WorkedSlip("IT1AsIZ1",
+                   "The zener current {IZ1} was taken as the total current {IT1}: the lamp current "
+                   "{IL} was not added.",
+                   {"IT1"}, {IT1.Is(IZ1.AsTerm())}),
+        shared::SignTurned(c),
+    };
     return Defined(std::move(c));
 }
 

@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "circuits/follow_through.h"
 #include "circuits/formula_text.h"
+#include "circuits/solver.h"
 #include "circuits/tests/record_fields.h"
+#include "circuits/thevenin.h"
 
 namespace {
 
@@ -318,3 +322,104 @@ TEST(Definitions, TheveninsEquivalentIsWrittenAsItIsComputed) {
 }
 
 }  // namespace
+
+// Follow-through's formulas are found from the steps: forwards where a step computes the value
+// from its source, through several steps, and solved backwards where a step computes it the
+// other way round.
+struct FollowCase {
+    const char* name;
+    int circuit;
+    std::string_view quantity;
+    std::string_view source;
+    std::string formula;
+};
+
+class FollowFormula : public testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowFormula, IsFoundFromTheSteps) {
+    const FollowCase& c = GetParam();
+    const circuits::CircuitDefinition& circuit = *circuits::FindCircuit(c.circuit);
+    const auto found = std::find_if(circuit.followFormulas.begin(), circuit.followFormulas.end(),
+                                    [&](const circuits::FollowFormula& f) {
+                                        return f.quantity == c.quantity && f.source == c.source;
+                                    });
+    ASSERT_NE(found, circuit.followFormulas.end());
+    EXPECT_EQ(circuits::PlainText(circuits::TermTokens(found->term)), c.formula);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, FollowFormula,
+    testing::Values(FollowCase{"OneStep", 5, "VR", "VD", "VS − VD"},
+                    FollowCase{"ThroughTwoSteps", 4, "PZ", "R", "VL × ((VS₂ − VL) / R − IL)"},
+                    FollowCase{"OneStepBackwards", 4, "IT1", "R", "(VS₁ − VL) / R"},
+                    FollowCase{"TwoStepsBackwards", 1, "ID", "VR", "VR / R"},
+                    FollowCase{"ThroughAnIntermediateSolvedBackwards", 2, "ID", "VR",
+                               "VR₁ / R₁ − (VS − VR₁) / R₂"},
+                    FollowCase{"CompleteModelStepsWhereTheSimpleOnesAreConstants", 3, "VR", "ID",
+                               "R × ID"}),
+    RowName());
+
+struct FaultyFollowCase {
+    const char* name;
+    circuits::FollowSource added;
+};
+
+class FaultyFollowSource : public testing::TestWithParam<FaultyFollowCase> {};
+
+TEST_P(FaultyFollowSource, IsAFaultOfTheDefinition) {
+    circuits::CircuitDefinition circuit = *circuits::FindCircuit(5);
+    ASSERT_NO_THROW(circuits::FindFollowFormulas(circuit));
+    circuit.followSources.push_back(GetParam().added);
+    EXPECT_THROW(circuits::FindFollowFormulas(circuit), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, FaultyFollowSource,
+                         testing::Values(FaultyFollowCase{"SourceIsNoResult", {"R", "PIV"}},
+                                         FaultyFollowCase{"SourceAfterItsQuantity", {"VD", "R"}}),
+                         RowName());
+
+// Each formula moves with its source: none is a constant that only agrees at the true value.
+TEST(FollowFormulas, DependOnTheirSource) {
+    for (int number = 1; number <= circuits::kCircuitCount; ++number) {
+        const circuits::CircuitDefinition& circuit = *circuits::FindCircuit(number);
+        circuits::TCircuitValues values;
+        values.rVS = 10;
+        values.rVS1 = 10;
+        values.rVS2 = 15;
+        values.rVL = 5;
+        values.rIL = 0.1;
+        values.rR1 = 100;
+        values.rR2 = 200;
+        values.rID = 0.05;
+        for (const circuits::FollowFormula& formula : circuit.followFormulas) {
+            EXPECT_NE(circuits::FollowedValue(formula, values, 1),
+                      circuits::FollowedValue(formula, values, 2))
+                << number << ": " << formula.quantity << " from " << formula.source;
+        }
+    }
+}
+
+// The exact solution a student may type in circuit 2 is the Thevenin solution the comparison and
+// the worked solution show.
+TEST(Definitions, ExactStepsAreTheTheveninSolution) {
+    for (const double R2 : {50.0, 100.0, 4700.0}) {
+        circuits::TCircuitValues values;
+        values.rVS = 10;
+        values.rR1 = 100;
+        values.rR2 = R2;
+        values.rRDyn = 5;
+        const auto exact = circuits::ExactResults(*circuits::FindCircuit(2),
+                                                  circuits::kModelComplete, "Si", values);
+        ASSERT_TRUE(exact);
+        const circuits::TheveninSolution thevenin = circuits::SolveCircuit2Exact(
+            10, 100, R2, circuits::ForwardVoltage(circuits::kModelComplete, "Si"), 5);
+        EXPECT_EQ(exact->rVD, thevenin.VD);
+        EXPECT_EQ(exact->rVR, thevenin.VR);
+        EXPECT_EQ(exact->rID, thevenin.ID);
+        EXPECT_EQ(exact->rIR, thevenin.IR);
+        EXPECT_FALSE(circuits::ExactResults(*circuits::FindCircuit(2), circuits::kModelPractical,
+                                            "Si", values));
+        EXPECT_FALSE(circuits::ExactResults(*circuits::FindCircuit(1), circuits::kModelComplete,
+                                            "Si", values));
+    }
+}

@@ -1,8 +1,8 @@
 // A circuit that exists only here: a plain resistor divider, defined in this one file, runs
 // through the engines that read definitions (validation, solver, result sheet and display,
-// captions, worked solution, the model comparison) without a line of them changed. A diode after
-// the divider's resistors, defined here too, shows a comparison of the models that a definition
-// declares.
+// captions, worked solution, the model comparison, marks, follow-through, slips and the review)
+// without a line of them changed. A diode after the divider's resistors, defined here too, shows a
+// comparison of the models that a definition declares.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "circuits/answer_review.h"
 #include "circuits/arithmetic.h"
 #include "circuits/circuit_definition.h"
 #include "circuits/comparison_chart.h"
+#include "circuits/formula_text.h"
+#include "circuits/marks.h"
 #include "circuits/model_comparison.h"
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
 #include "circuits/result_display.h"
+#include "circuits/slips.h"
 #include "circuits/solution_facts.h"
 #include "circuits/solution_lines.h"
 #include "circuits/solver.h"
@@ -91,6 +95,14 @@ const CircuitDefinition& Divider() {
         c.notes = {{RestAcrossR1,
                     {circuits::Intermediate("VR1", VS.AsTerm() - VR2.AsTerm())
                          .Titled("voltage across {R1}")}}};
+        c.workingOrder = {"I", "VR2"};
+        c.followSources = {{"VR2", "I"}};
+        circuits::Slip acrossR1;
+        acrossR1.name = "OutputAcrossR1";
+        acrossR1.sentence = "{VR2} was computed across {R1} instead of {R2}.";
+        acrossR1.quantities = {"VR2"};
+        acrossR1.steps = {VR2.Is(I.AsTerm() * R1.AsTerm())};
+        c.slips = {acrossR1};
         return circuits::Defined(c);
     }();
     return divider;
@@ -327,5 +339,84 @@ TEST(DividerSolution, FaultsWhereTheSolverFaults) {
     EXPECT_THROW(circuits::BuildSolution(Divider(), circuits::kModelIdeal, "", values),
                  circuits::ArithmeticError);
 }
+
+// ---- Marks, follow-through, slips and the review ----
+
+TEST(DividerFollowThrough, TheFormulaIsTheDefinitionsStep) {
+    ASSERT_EQ(Divider().followFormulas.size(), 1u);
+    const circuits::FollowFormula& formula = Divider().followFormulas[0];
+    EXPECT_EQ(circuits::PlainText(circuits::TermTokens(formula.term)), "I × R₂");
+    V values;
+    values.rR2 = 100;
+    EXPECT_EQ(circuits::FollowedValue(formula, values, 0.033), 0.033 * 100);
+}
+
+struct DividerAnswerCase {
+    const char* name;
+    circuits::MarkingRule rule;
+    std::string current;  // typed into the current's box, mA
+    std::string output;   // typed into the output voltage's box, V
+    bool right;
+    std::string currentMark;
+    std::string outputMark;
+    std::string outputNote;  // the output's one review note; empty: none
+    std::string outputSlip;  // the slip named for the output; empty: none
+};
+
+class DividerAnswers : public testing::TestWithParam<DividerAnswerCase> {};
+
+TEST_P(DividerAnswers, AreReadOnceMarkedAndReviewed) {
+    const DividerAnswerCase& c = GetParam();
+    circuits::SetSeparators({});
+    V values;
+    values.rVS = 9;
+    values.rR1 = 200;
+    values.rR2 = 100;
+    circuits::CalcCircuit(Divider(), circuits::kModelIdeal, "", values);
+    FakeWindow window{{"edIR", c.current}, {"edVR", c.output}};
+    const auto answers = circuits::ReadAnswerBoxes(Divider().resultSheet, window);
+    EXPECT_EQ(window.reads, (std::vector<std::string>{"edIR", "edVR"}));
+    const circuits::MarkedProblem problem{0, circuits::kModelIdeal, "", values, &Divider()};
+    const circuits::Marks marks = circuits::MarkAnswers(c.rule, problem, answers);
+    EXPECT_EQ(marks.right, c.right);
+    ASSERT_EQ(marks.marks.size(), 2u);
+    EXPECT_EQ(circuits::MarkAccessibleName(marks.marks[0]), c.currentMark);
+    EXPECT_EQ(circuits::MarkAccessibleName(marks.marks[1]), c.outputMark);
+    const auto reviews = circuits::ReviewAnswers(c.rule, problem, answers, marks);
+    ASSERT_EQ(reviews.size(), 2u);
+    EXPECT_TRUE(circuits::ReviewNotes(reviews[0]).empty());
+    EXPECT_TRUE(reviews[0].slips.empty());
+    const auto notes = circuits::ReviewNotes(reviews[1]);
+    ASSERT_EQ(notes.size(), c.outputNote.empty() ? 0u : 1u);
+    if (!notes.empty()) {
+        EXPECT_EQ(circuits::PlainText(notes[0]), c.outputNote);
+    }
+    std::string slips;
+    for (const circuits::SlipDiagnosis& slip : reviews[1].slips) {
+        slips += (slips.empty() ? "" : ",") + std::string(slip.slip->name);
+        EXPECT_EQ(circuits::PlainText(circuits::SlipSentence(*slip.slip)),
+                  "VR₂ was computed across R₁ instead of R₂.");
+    }
+    EXPECT_EQ(slips, c.outputSlip);
+}
+
+// VS = 9 V across 200 Ω and 100 Ω: I = 30 mA, VR2 = 3 V.
+INSTANTIATE_TEST_SUITE_P(
+    Divider, DividerAnswers,
+    testing::Values(
+        DividerAnswerCase{"RightAnswers", circuits::MarkingRule::Designed, "30.000", "3.000", true,
+                          "I right", "VR2 right", "", ""},
+        DividerAnswerCase{"OutputFromTheOwnWrongCurrentCountsUnderTheRelativeRule",
+                          circuits::MarkingRule::Relative, "33.000", "3.300", false, "I wrong",
+                          "VR2 follows from your I", "follows from your I, so it counts as right",
+                          ""},
+        DividerAnswerCase{"OutputFromTheOwnWrongCurrentIsNamedUnderTheDesignedRule",
+                          circuits::MarkingRule::Designed, "33.000", "3.300", false, "I wrong",
+                          "VR2 wrong", "follows from your I = 33.000 mA: right for that I", ""},
+        DividerAnswerCase{"TheDividersOwnSlip", circuits::MarkingRule::Designed, "30.000", "6.000",
+                          false, "I right", "VR2 wrong", "", "OutputAcrossR1"},
+        DividerAnswerCase{"EmptyBoxIsNoAnswer", circuits::MarkingRule::Relative, "30.000", "",
+                          false, "I right", "VR2 wrong", "no answer", ""}),
+    RowName());
 
 }  // namespace
