@@ -106,8 +106,8 @@ struct DiodeSource {
     bool IsEquivalent() const;
 };
 
-struct SolutionFacts;  // circuits/solution_facts.h
-struct SolutionNote;   // circuits/solution.h
+class SolutionFacts;  // circuits/solution_facts.h
+struct SolutionNote;  // circuits/solution.h
 
 // A note of the worked solution after its steps: the function that writes it for the problem,
 // or gives nothing where it does not apply, and the steps of the definition it works out.
@@ -143,8 +143,9 @@ struct CircuitDefinition {
     // exercise draws at the middle of its range), and the source the diode sees.
     double (*typicalCompleteModelValue)() = nullptr;
     std::optional<DiodeSource> diodeSees;
-    // Where the complete model's steps only approximate (two passes), the exact solution,
-    // compared beside them; empty where they are exact.
+    // Where the complete model's steps only approximate (two passes), the exact solution: the
+    // comparison shows it beside them, the worked solution's note works it out, and an answer of
+    // its values is recognised; empty where the steps are exact.
     std::vector<Step> exactCompleteModelSteps;
 
     // The worked solution (circuits/solution.cpp), which writes the steps above out with their
@@ -162,12 +163,11 @@ struct CircuitDefinition {
 
     // Marking (marks.h, slips.h): its typical slips, in the order a diagnosis names them; the
     // order a student works its results out and, for each result, the earlier ones a value of it
-    // may follow from, in the order they are tried; and the exact solution a student may type
-    // under the complete model where the program's own is an approximation (else empty).
+    // may follow from, in the order they are tried. The exact solution a student may type under
+    // the complete model is exactCompleteModelSteps above.
     std::vector<Slip> slips;
     std::vector<std::string_view> workingOrder;
     std::vector<FollowSource> followSources;
-    std::vector<Step> exactCompleteModelSteps;
     // The follow sources' formulas, found from the steps by Defined().
     std::vector<FollowFormula> followFormulas;
 };
