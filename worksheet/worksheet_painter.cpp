@@ -267,8 +267,7 @@ void WorksheetPainter::paintPicture(const WorksheetExercise& exercise, QPointF t
     QFont label = SheetFont(1);
     label.setPointSizeF(CircuitPictures::kDiodeLabelPixels * kPictureScale);
     painter_.setFont(label);
-    const QPointF place =
-        topLeft + CircuitPictures::diodeLabelPlace(exercise.circuit) * kPictureScale;
+    const QPointF place = topLeft + pictures_.diodeLabelPlace(exercise.circuit) * kPictureScale;
     painter_.drawText(QRectF(place, QSizeF(40, 20)), Qt::AlignLeft | Qt::AlignTop,
                       FromUtf8(exercise.diode));
 }

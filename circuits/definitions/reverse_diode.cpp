@@ -12,13 +12,14 @@ namespace {
 CircuitDefinition Make() {
     using namespace shared;
     using V = TCircuitValues;
-    const Quantity VS = SourceVoltage();
+    const Quantity VS = DiodeSourceVoltage();
     const Quantity R = LimitingResistance();
     // Held in µA as typed, so its box shows the record value unscaled.
     const Quantity IRev =
         Quantity::Shown({"IRev", "edComplete", &V::rIRev, "µA", 1}, "Diode reverse current", "IRev")
             .PrintedAs("Reverse current IRev")
-            .UnderCompleteModelOnly();
+            .UnderCompleteModelOnly()
+            .DrawnFrom(1, 2, 0.1);
     const Quantity VD = DiodeVoltage();
     const Quantity VR = ResistanceVoltage();
     const Quantity ID = DiodeCurrentInMilliamperes();
@@ -57,6 +58,9 @@ CircuitDefinition Make() {
         VR.Is(R.AsTerm() * IR.AsTerm()),
         VD.Is(VS.AsTerm() - VR.AsTerm()),
     };
+    // A reverse-biased diode never conducts, so no set asks it to.
+    c.draw = SeriesDiodeDraw("IRev");
+    c.materialLabel = kNarrowPictureMaterialLabel;
     return Defined(std::move(c));
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 CircuitDefinition Make() {
     using namespace shared;
-    const Quantity VS = SourceVoltage();
+    const Quantity VS = DiodeSourceVoltage();
     const Quantity R = LimitingResistance();
     const Quantity RDyn = DynamicResistance();
     const Quantity VD = DiodeVoltage();
@@ -49,6 +49,9 @@ CircuitDefinition Make() {
         IR.Is(ID.AsTerm()),
         VR.Is(IR.AsTerm() * R.AsTerm()),
     };
+    c.draw = SeriesDiodeDraw("RDyn");
+    c.diodeMustConduct = true;
+    c.materialLabel = kNarrowPictureMaterialLabel;
     return Defined(std::move(c));
 }
 
