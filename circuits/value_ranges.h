@@ -1,8 +1,9 @@
 #pragma once
 // The ranges an exercise draws its given values from: for each circuit and given quantity the
 // list of values one draw picks among, and the rules a drawn exercise must meet. "As designed"
-// is in force at start; "Realistic parts" and a teacher's file (range_file.h) replace some or all
-// of its ranges. The draw (exercise.h) reads whichever set it is handed.
+// is made of the circuits' definitions and is in force at start; "Realistic parts" and a teacher's
+// file (range_file.h) replace some or all of its ranges. The draw (exercise.h) reads whichever set
+// it is handed.
 
 #include <optional>
 #include <span>
