@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "bench/targets.h"
 #include "circuits/circuit_problem.h"
+#include "circuits/exercise.h"
 #include "circuits/number_text.h"
+#include "circuits/random_draw.h"
 #include "circuits/solver.h"
 
 namespace {
@@ -123,44 +126,20 @@ void BM_ToCharsGeneral15(benchmark::State& state) {
 }
 BENCHMARK(BM_ToCharsGeneral15);
 
-// Given values of each circuit as in the worked examples, under the practical model (the
-// complete model for circuit 3, whose reverse current only that model uses).
+// Given values of the circuit drawn as an exercise of the complete model, which gives every
+// value a model may use; the seed fixes them from run to run.
 circuits::TCircuitValues GivenValues(int circuit) {
-    circuits::TCircuitValues v;
-    switch (circuit) {
-        case 1:
-            v.rVS = 10;
-            v.rR1 = 1000;
-            break;
-        case 2:
-            v.rVS = 10;
-            v.rR1 = 1000;
-            v.rR2 = 2000;
-            break;
-        case 3:
-            v.rVS = 10;
-            v.rR1 = 1000;
-            v.rIRev = 1.5;
-            break;
-        case 4:
-            v.rVS1 = 15;
-            v.rVS2 = 20;
-            v.rVL = 12;
-            v.rIL = 0.1;
-            v.rIZ1 = 0.01;
-            break;
-        default:
-            v.rVS = 50;
-            v.rPIV = 100;
-            v.rID = 0.05;
-            break;
-    }
-    return v;
+    circuits::ExerciseCircuits only{};
+    only[static_cast<std::size_t>(circuit)] = true;
+    circuits::RandomDraw draw(42);
+    return circuits::DrawExercise(only, circuits::kModelComplete, circuits::DesignedRanges(),
+                                  std::ref(draw))
+        .values;
 }
 
 void BM_CalcCircuit(benchmark::State& state) {
     const int circuit = static_cast<int>(state.range(0));
-    const int model = circuit == 3 ? circuits::kModelComplete : circuits::kModelPractical;
+    const int model = circuits::kModelComplete;
     const circuits::TCircuitValues given = GivenValues(circuit);
     for (auto _ : state) {
         circuits::TCircuitValues values = given;

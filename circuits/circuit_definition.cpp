@@ -44,6 +44,18 @@ Quantity Quantity::ComputedIn(double scale) const {
     return quantity;
 }
 
+Quantity Quantity::DrawnFrom(double from, double to, double step) const {
+    Quantity quantity = *this;
+    quantity.designedRanges.push_back({{}, {}, from, to, step});
+    return quantity;
+}
+
+Quantity Quantity::DrawnFrom(std::vector<double> table, std::string_view material) const {
+    Quantity quantity = *this;
+    quantity.designedRanges.push_back({material, std::move(table)});
+    return quantity;
+}
+
 std::string Quantity::Caption() const {
     return WithSubscript(std::string(caption), subscript);
 }
@@ -116,6 +128,40 @@ Check Check::UnderCompleteModelOnly() const {
     return check;
 }
 
+DrawStep DrawStep::Pick(std::vector<std::string_view> quantities) {
+    DrawStep step;
+    step.quantities = std::move(quantities);
+    return step;
+}
+
+DrawStep DrawStep::PickUntil(std::vector<std::string_view> quantities,
+                             std::function<bool(const TCircuitValues&)> holds,
+                             std::function<std::string(const CircuitRanges&)> unmet) {
+    DrawStep step = Pick(std::move(quantities));
+    step.holds = std::move(holds);
+    step.unmet = std::move(unmet);
+    return step;
+}
+
+DrawStep DrawStep::Material() {
+    DrawStep step;
+    step.kind = Kind::Material;
+    return step;
+}
+
+DrawStep DrawStep::Divisor(std::vector<std::string_view> quantities, std::vector<double> designed) {
+    DrawStep step = Pick(std::move(quantities));
+    step.kind = Kind::Divisor;
+    step.designedDivisors = std::move(designed);
+    return step;
+}
+
+DrawStep DrawStep::UnderCompleteModelOnly() const {
+    DrawStep step = *this;
+    step.completeModelOnly = true;
+    return step;
+}
+
 CircuitDefinition Defined(CircuitDefinition definition) {
     for (const Quantity& quantity : definition.given) {
         definition.givenSheet.push_back(quantity.sheet);
@@ -160,13 +206,31 @@ const Quantity* FindQuantity(const CircuitDefinition& circuit, std::string_view 
     return nullptr;
 }
 
+bool IsDrawnByMaterial(const Quantity& quantity) {
+    return std::any_of(quantity.designedRanges.begin(), quantity.designedRanges.end(),
+                       [](const DesignedRange& range) { return !range.material.empty(); });
+}
+
+bool IsDividedOnDraw(const CircuitDefinition& circuit, std::string_view symbol) {
+    return std::any_of(circuit.draw.begin(), circuit.draw.end(), [&](const DrawStep& step) {
+        return step.kind == DrawStep::Kind::Divisor &&
+               std::find(step.quantities.begin(), step.quantities.end(), symbol) !=
+                   step.quantities.end();
+    });
+}
+
+bool DependsOnModel(int circuit) {
+    const CircuitDefinition* definition = FindCircuit(circuit);
+    return definition != nullptr && UsesDiodeModels(*definition);
+}
+
 const CircuitDefinition* FindCircuit(int circuit) {
     // One line per circuit, in the order of their numbers.
     static constexpr std::array<const CircuitDefinition& (*)(), kCircuitCount> kCircuits = {
         SeriesDiodeCircuit, ParallelResistorCircuit, ReverseDiodeCircuit,
         ZenerLampCircuit,   BreakdownVoltageCircuit,
     };
-    if (circuit < 1 || circuit > kCircuitCount) {
+    if (!IsCircuitNumber(circuit)) {
         return nullptr;
     }
     return &kCircuits[static_cast<std::size_t>(circuit - 1)]();

@@ -7,6 +7,7 @@
 // read definitions; the circuits themselves are in definitions/.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,8 +19,17 @@
 #include "circuits/result_sheet.h"
 #include "circuits/terms.h"
 #include "circuits/typical_slip.h"
+#include "circuits/value_ranges.h"
 
 namespace circuits {
+
+// The values an exercise draws a given quantity from as designed: a table, or from, from + step,
+// ... up to to. A quantity whose values depend on the material has one range per material.
+struct DesignedRange {
+    std::string_view material;  // empty: every material
+    std::vector<double> table;  // empty: the stepped values
+    double from = 0, to = 0, step = 0;
+};
 
 // A quantity the window shows, given or asked for.
 struct Quantity {
@@ -31,6 +41,8 @@ struct Quantity {
     // The caption a worksheet prints where the window's label leaves the symbol out for want of
     // room ("Dynamic forward resistance RDyn"), or empty: the label's caption.
     std::string_view printedCaption;
+    // The exercise draw: the values it is drawn from as designed; none for a result.
+    std::vector<DesignedRange> designedRanges;
 
     // A quantity shown in `sheet.box`, named as its label and its formulas name it.
     static Quantity Shown(SheetEntry sheet, std::string_view caption, std::string_view name,
@@ -39,6 +51,10 @@ struct Quantity {
     Quantity UnderCompleteModelOnly() const;
     // The same, printed on a worksheet with the longer caption.
     Quantity PrintedAs(std::string_view longerCaption) const;
+    // The same, drawn for an exercise from from, from + step, ... up to to.
+    Quantity DrawnFrom(double from, double to, double step) const;
+    // The same, drawn from the table; with a material, the table of that material.
+    Quantity DrawnFrom(std::vector<double> table, std::string_view material = {}) const;
 
     // How the worked solution names a given value, symbols in braces: "limiting resistance".
     std::string_view description;
@@ -117,6 +133,35 @@ struct SolutionNoteRule {
     std::vector<Step> steps;
 };
 
+// One step of drawing an exercise. The steps run in their order, and so do their random draws:
+// "As designed" must draw exactly as the program always has.
+struct DrawStep {
+    enum class Kind { Values, Material, Divisor };
+    Kind kind = Kind::Values;
+    // Values: the quantities picked from their ranges, in this order; Divisor: those divided.
+    std::vector<std::string_view> quantities;
+    // Values: the quantities are picked again until this holds of the values drawn so far;
+    // empty: once.
+    std::function<bool(const TCircuitValues&)> holds;
+    // Why no values of the set's ranges can meet `holds` whatever was drawn before, or empty:
+    // checked over whole ranges before a set is used.
+    std::function<std::string(const CircuitRanges&)> unmet;
+    std::vector<double> designedDivisors;  // Divisor: the values a set draws as designed
+    bool completeModelOnly = false;
+
+    // Each of the quantities picked once, in order.
+    static DrawStep Pick(std::vector<std::string_view> quantities);
+    // The quantities picked until the rule holds.
+    static DrawStep PickUntil(std::vector<std::string_view> quantities,
+                              std::function<bool(const TCircuitValues&)> holds,
+                              std::function<std::string(const CircuitRanges&)> unmet);
+    // The material, germanium one time in four.
+    static DrawStep Material();
+    // One of the set's divisors drawn, and the quantities divided by it.
+    static DrawStep Divisor(std::vector<std::string_view> quantities, std::vector<double> designed);
+    DrawStep UnderCompleteModelOnly() const;
+};
+
 struct CircuitDefinition {
     std::string_view title;
     std::string_view description;
@@ -156,6 +201,16 @@ struct CircuitDefinition {
     std::vector<Step> explanationSteps;
     std::vector<SolutionNoteRule> notes;
 
+    // The exercise draw: its steps, and which rules a value set may add concern the circuit.
+    std::vector<DrawStep> draw;
+    bool diodeMustConduct = false;  // RangeSet::redrawDiodeOff: ID above 0 once solved
+    bool zenerPartRules = false;    // RangeSet::maxZenerPower and zenerResistors
+    // The main window's place of the material's label beside the diode (laDiode), for a
+    // circuit with a material.
+    struct Place {
+        int x = 0, y = 0;
+    } materialLabel;
+
     // The sheets the display, the check, the solution and the worksheet read, made from the
     // quantities by Defined().
     std::vector<SheetEntry> givenSheet;
@@ -183,6 +238,11 @@ std::span<const Step> StepsUnder(const CircuitDefinition& circuit, int model);
 std::span<const SheetEntry> GivenSheetUnder(const CircuitDefinition& circuit, int model);
 // The given quantity or result of that symbol ("R", "IT1"), or nullptr.
 const Quantity* FindQuantity(const CircuitDefinition& circuit, std::string_view symbol);
+
+// The circuit's quantities drawn with a table of each material ("PIV").
+bool IsDrawnByMaterial(const Quantity& quantity);
+// Whether the circuit's draw divides the quantity by a divisor of the set.
+bool IsDividedOnDraw(const CircuitDefinition& circuit, std::string_view symbol);
 
 // The program's circuits by number 1..kCircuitCount; nullptr for any other number.
 const CircuitDefinition* FindCircuit(int circuit);

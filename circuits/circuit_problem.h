@@ -3,6 +3,7 @@
 // record of the nineteen circuit quantities that every other part of the program reads and writes.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace circuits {
@@ -17,15 +18,18 @@ inline constexpr int kCircuitCount = 5;
 extern const std::array<std::string_view, kCircuitCount + 1> aCircuitTitles;
 extern const std::array<std::string_view, kCircuitCount + 1> aCircuitDescriptions;
 
-// Diode models 1..3; only circuits 1 to 3 depend on the model.
+// Diode models 1..3.
 inline constexpr int kModelIdeal = 1;
 inline constexpr int kModelPractical = 2;
 inline constexpr int kModelComplete = 3;
 
-// The circuits whose results depend on the diode model.
-inline constexpr bool DependsOnModel(int circuit) {
-    return circuit >= 1 && circuit <= 3;
+// Whether the number is one of the program's circuits.
+inline constexpr bool IsCircuitNumber(std::int64_t circuit) {
+    return circuit >= 1 && circuit <= kCircuitCount;
 }
+
+// The circuits whose results depend on the diode model, as their definitions say.
+bool DependsOnModel(int circuit);
 
 inline constexpr std::array<std::string_view, 4> aModelNames = {"", "ideal", "practical",
                                                                 "complete"};

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/number_text.h"
 #include "circuits/result_sheet.h"
 #include "circuits/solver.h"
@@ -46,68 +48,66 @@ int MiddleDraw(int n) {
     return n / 2;
 }
 
-// Only the complete model has a value of the diode itself to draw.
-void DrawCompleteModelValue(int circuit, const RangeSet& ranges, TCircuitValues& v,
-                            const Draw& draw) {
-    if (circuit == 3) {
-        v.rIRev = Pick(ranges, 3, "IRev", draw);
-    } else if (circuit == 1) {
-        v.rRDyn = Pick(ranges, 1, "RDyn", draw);
-    } else {
-        DrawUntil(2, [&] {
-            v.rRDyn = Pick(ranges, 2, "RDyn", draw);
-            return v.rRDyn <= v.rR2 / 5;
-        });
+const Quantity& GivenQuantity(const CircuitDefinition& definition, std::string_view symbol) {
+    const Quantity* quantity = FindQuantity(definition, symbol);
+    if (quantity == nullptr) {
+        throw std::logic_error("the draw names no quantity " + std::string(symbol));
+    }
+    return *quantity;
+}
+
+// Each of the step's quantities once, from the material's table where it has one.
+void PickValues(const CircuitDefinition& definition, int circuit, const DrawStep& step,
+                const RangeSet& ranges, DrawnExercise& e, const Draw& draw) {
+    for (std::string_view symbol : step.quantities) {
+        const Quantity& quantity = GivenQuantity(definition, symbol);
+        const std::string_view material = IsDrawnByMaterial(quantity) ? e.diode : "";
+        e.values.*quantity.sheet.field = Pick(ranges, circuit, symbol, draw, material);
+    }
+}
+
+void DivideByDrawnDivisor(const CircuitDefinition& definition, const DrawStep& step,
+                          const RangeSet& ranges, DrawnExercise& e, const Draw& draw) {
+    const std::vector<double>& divisors = ranges.parallelDivisors;
+    if (divisors.empty()) {
+        return;
+    }
+    const double divisor =
+        divisors[static_cast<std::size_t>(draw(static_cast<int>(divisors.size())))];
+    if (divisor == 1) {
+        return;
+    }
+    for (std::string_view symbol : step.quantities) {
+        e.values.*GivenQuantity(definition, symbol).sheet.field /= divisor;
+    }
+}
+
+// A step's own rule holds once the step is over.
+void RunStep(const CircuitDefinition& definition, int circuit, const DrawStep& step,
+             const RangeSet& ranges, DrawnExercise& e, const Draw& draw) {
+    switch (step.kind) {
+        case DrawStep::Kind::Material:
+            e.diode = DrawMaterial(draw);
+            return;
+        case DrawStep::Kind::Divisor:
+            DivideByDrawnDivisor(definition, step, ranges, e, draw);
+            return;
+        case DrawStep::Kind::Values:
+            DrawUntil(circuit, [&] {
+                PickValues(definition, circuit, step, ranges, e, draw);
+                return !step.holds || step.holds(e.values);
+            });
+            return;
     }
 }
 
 // Outside the designed draws an exercise never asks for the negative current of a diode that the
 // source cannot turn on.
-bool DiodeConducts(int circuit, int model, std::string_view diode, const TCircuitValues& drawn) {
+bool DiodeConducts(const CircuitDefinition& definition, int model, std::string_view diode,
+                   const TCircuitValues& drawn) {
     TCircuitValues solved = drawn;
-    CalcCircuit(circuit, model, diode, solved);
+    CalcCircuit(definition, model, diode, solved);
     return solved.rID > 0;
-}
-
-void DrawDiodeCircuit(int circuit, int model, const RangeSet& ranges, DrawnExercise& e,
-                      const Draw& draw) {
-    TCircuitValues& v = e.values;
-    v.rVS = Pick(ranges, circuit, "VS", draw);
-    if (circuit == 2) {
-        v.rR1 = Pick(ranges, 2, "R1", draw);
-        DrawUntil(2, [&] {
-            v.rR2 = Pick(ranges, 2, "R2", draw);
-            return v.rR2 >= v.rR1;
-        });
-        if (!ranges.parallelDivisors.empty()) {
-            const std::vector<double>& divisors = ranges.parallelDivisors;
-            const double divisor =
-                divisors[static_cast<std::size_t>(draw(static_cast<int>(divisors.size())))];
-            if (divisor != 1) {
-                v.rR1 /= divisor;
-                v.rR2 /= divisor;
-            }
-        }
-    } else {
-        v.rR1 = Pick(ranges, circuit, "R", draw);
-    }
-    e.diode = DrawMaterial(draw);
-    if (model == kModelComplete) {
-        DrawCompleteModelValue(circuit, ranges, v, draw);
-    }
-}
-
-// The lamp voltage must stay below the minimum source voltage, and that below the maximum.
-void DrawZenerCircuit(const RangeSet& ranges, DrawnExercise& e, const Draw& draw) {
-    TCircuitValues& v = e.values;
-    DrawUntil(4, [&] {
-        v.rVS1 = Pick(ranges, 4, "VS1", draw);
-        v.rVS2 = Pick(ranges, 4, "VS2", draw);
-        v.rVL = Pick(ranges, 4, "VL", draw);
-        return v.rVS2 > v.rVS1 && v.rVS1 > v.rVL;
-    });
-    v.rIL = Pick(ranges, 4, "IL", draw);
-    v.rIZ1 = Pick(ranges, 4, "IZ1", draw);
 }
 
 bool IsStockResistor(double R, const std::vector<double>& stock) {
@@ -116,45 +116,24 @@ bool IsStockResistor(double R, const std::vector<double>& stock) {
 }
 
 // The zener rules a set adds: a zener power the part survives, a resistor one can buy.
-bool MeetsZenerRules(const RangeSet& ranges, const TCircuitValues& drawn) {
+bool MeetsZenerRules(const CircuitDefinition& definition, const RangeSet& ranges,
+                     const TCircuitValues& drawn) {
     if (!ranges.maxZenerPower && ranges.zenerResistors.empty()) {
         return true;
     }
     TCircuitValues solved = drawn;
-    CalcCircuit(4, kModelPractical, {}, solved);
+    CalcCircuit(definition, kModelPractical, {}, solved);
     return (!ranges.maxZenerPower || solved.rPZ <= *ranges.maxZenerPower) &&
            (ranges.zenerResistors.empty() || IsStockResistor(solved.rR1, ranges.zenerResistors));
 }
 
-void DrawBreakdownCircuit(const RangeSet& ranges, DrawnExercise& e, const Draw& draw) {
-    TCircuitValues& v = e.values;
-    e.diode = DrawMaterial(draw);
-    v.rPIV = Pick(ranges, 5, "PIV", draw, e.diode);
-    DrawUntil(5, [&] {
-        v.rVS = Pick(ranges, 5, "VS", draw);
-        v.rID = Pick(ranges, 5, "IMax", draw);
-        return IsFairBreakdownProblem(v.rVS, v.rPIV, v.rID);
-    });
-}
-
-// The designed rules hold inside each circuit's draw; the set's own rules over the whole
-// exercise, which is drawn again from its first value when one fails.
-void DrawCircuit(int circuit, int model, const RangeSet& ranges, DrawnExercise& e,
-                 const Draw& draw) {
-    DrawUntil(circuit, [&] {
-        e.values = TCircuitValues();
-        if (circuit == 4) {
-            DrawZenerCircuit(ranges, e, draw);
-            return MeetsZenerRules(ranges, e.values);
-        }
-        if (circuit == 5) {
-            DrawBreakdownCircuit(ranges, e, draw);
-            return true;
-        }
-        DrawDiodeCircuit(circuit, model, ranges, e, draw);
-        return !ranges.redrawDiodeOff || circuit == 3 ||
-               DiodeConducts(circuit, model, e.diode, e.values);
-    });
+bool MeetsSetRules(const CircuitDefinition& definition, int model, const RangeSet& ranges,
+                   const DrawnExercise& e) {
+    if (definition.diodeMustConduct && ranges.redrawDiodeOff &&
+        !DiodeConducts(definition, model, e.diode, e.values)) {
+        return false;
+    }
+    return !definition.zenerPartRules || MeetsZenerRules(definition, ranges, e.values);
 }
 
 }  // namespace
@@ -171,18 +150,32 @@ bool AnyExerciseEnabled(const ExerciseCircuits& exercises) {
     return std::any_of(exercises.begin() + 1, exercises.end(), [](bool on) { return on; });
 }
 
-bool IsFairBreakdownProblem(double VS, double PIV, double IMax) {
-    return VS > PIV && VS != 2 * PIV && VS <= 10 * PIV && (VS - PIV) / IMax >= 50;
-}
-
 DrawnExercise DrawExercise(const ExerciseCircuits& exercises, int model, const RangeSet& ranges,
                            const Draw& draw) {
-    DrawnExercise e;
+    int circuit = 0;
     do {
-        e.circuit = draw(kCircuitCount) + 1;
-    } while (!exercises[static_cast<std::size_t>(e.circuit)]);
-    DrawCircuit(e.circuit, model, ranges, e, draw);
-    for (const SheetEntry& entry : GivenSheet(e.circuit, model)) {
+        circuit = draw(kCircuitCount) + 1;
+    } while (!exercises[static_cast<std::size_t>(circuit)]);
+    return DrawCircuitExercise(*FindCircuit(circuit), circuit, model, ranges, draw);
+}
+
+// The designed rules hold inside each step; the set's own rules over the whole exercise, which
+// is drawn again from its first step when one fails.
+DrawnExercise DrawCircuitExercise(const CircuitDefinition& definition, int circuit, int model,
+                                  const RangeSet& ranges, const Draw& draw) {
+    DrawnExercise e;
+    e.circuit = circuit;
+    DrawUntil(circuit, [&] {
+        e.values = TCircuitValues();
+        e.diode.clear();
+        for (const DrawStep& step : definition.draw) {
+            if (!step.completeModelOnly || model == kModelComplete) {
+                RunStep(definition, circuit, step, ranges, e, draw);
+            }
+        }
+        return MeetsSetRules(definition, model, ranges, e);
+    });
+    for (const SheetEntry& entry : GivenSheetUnder(definition, model)) {
         e.given.push_back({std::string(entry.quantity), ValueToText(e.values.*entry.field)});
     }
     return e;

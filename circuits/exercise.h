@@ -13,6 +13,8 @@
 
 namespace circuits {
 
+struct CircuitDefinition;
+
 // draw(n): one integer drawn uniformly from 0 to n - 1.
 using Draw = std::function<int(int n)>;
 
@@ -25,10 +27,6 @@ double TypicalReverseCurrent();
 // True when at least one circuit is enabled; an exercise may start only then.
 bool AnyExerciseEnabled(const ExerciseCircuits& exercises);
 
-// A source voltage above the breakdown voltage but at most ten times it, whose resistor voltage
-// differs from the diode voltage, and that needs a resistance of at least 50 ohm.
-bool IsFairBreakdownProblem(double VS, double PIV, double IMax);
-
 // A given value as drawn: its symbol of the given-value sheet and the text its box shows.
 struct GivenText {
     std::string quantity;
@@ -37,7 +35,7 @@ struct GivenText {
 
 struct DrawnExercise {
     int circuit = 0;
-    std::string diode;  // empty for circuit 4, which draws no material
+    std::string diode;  // empty for a circuit that draws no material (circuit 4)
     // Only the given fields of the circuit are set; every other field is 0.
     TCircuitValues values;
     std::vector<GivenText> given;  // in typing order, written with ValueToText
@@ -54,8 +52,12 @@ class ExerciseNotFound : public std::runtime_error {
 // designed" draws exactly as the program always has.
 DrawnExercise DrawExercise(const ExerciseCircuits& exercises, int model, const RangeSet& ranges,
                            const Draw& draw);
+// The same for one circuit: its definition's draw steps run in order on the ranges filed under
+// the number circuit, and the whole exercise is drawn again while it breaks a rule of the set.
+DrawnExercise DrawCircuitExercise(const CircuitDefinition& definition, int circuit, int model,
+                                  const RangeSet& ranges, const Draw& draw);
 
-// Puts a drawn exercise into the main window's state: circuit, the material unless circuit 4, and
+// Puts a drawn exercise into the main window's state: circuit, the material if one was drawn, and
 // the given fields of the record; every other field stays as it was.
 void StoreExercise(const DrawnExercise& exercise, int model, int& circuit, std::string& diode,
                    TCircuitValues& values);

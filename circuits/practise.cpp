@@ -27,7 +27,7 @@ class WithoutFocus : public WindowAccess {
 
 bool CanPractise(int circuit, int model, std::string_view diode, const TCircuitValues& values,
                  const WindowAccess& window) {
-    if (circuit < 1 || circuit > kCircuitCount) {
+    if (!IsCircuitNumber(circuit)) {
         return false;
     }
     WithoutFocus copy(window);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/circuit_problem.h"
 #include "circuits/number_text.h"
 #include "circuits/result_sheet.h"
@@ -199,7 +200,7 @@ int ReadEntry(const toml::table& entry, RangeSet& set, std::vector<std::string>&
     const toml::node* circuitNode = entry.get("circuit");
     const std::optional<std::int64_t> circuit =
         circuitNode ? circuitNode->value_exact<std::int64_t>() : std::nullopt;
-    if (!circuit || *circuit < 1 || *circuit > kCircuitCount) {
+    if (!circuit || !IsCircuitNumber(*circuit)) {
         throw Refusal{circuitNode ? LineOf(*circuitNode) : line,
                       "circuit must be a circuit number from 1 to 5"};
     }
@@ -212,16 +213,17 @@ int ReadEntry(const toml::table& entry, RangeSet& set, std::vector<std::string>&
                       "circuit " + ValueToText(number) + " has no given quantity \"" +
                           quantity.value_or("") + "\"; its quantities are " + Symbols(number)};
     }
+    const CircuitDefinition& definition = *FindCircuit(number);
+    const bool byMaterial = IsDrawnByMaterial(*FindQuantity(definition, *quantity));
     std::vector<std::string_view> materials = {""};
     if (const toml::node* materialNode = entry.get("material")) {
         const std::optional<std::string> material = materialNode->value_exact<std::string>();
-        if (number != 5 || *quantity != "PIV" || !material ||
-            (*material != kSilicon && *material != kGermanium)) {
+        if (!byMaterial || !material || (*material != kSilicon && *material != kGermanium)) {
             throw Refusal{LineOf(*materialNode),
                           "material is \"Si\" or \"Ge\", and only for PIV of circuit 5"};
         }
         materials = {*material == kSilicon ? kSilicon : kGermanium};
-    } else if (number == 5 && *quantity == "PIV") {
+    } else if (byMaterial) {
         materials = {kSilicon, kGermanium};
     }
     const std::vector<double> values = EntryValues(entry, line);
@@ -238,7 +240,7 @@ int ReadEntry(const toml::table& entry, RangeSet& set, std::vector<std::string>&
         }
     }
     // A file's resistances of circuit 2 are the values it asks for, never their tenths.
-    if (number == 2 && (*quantity == "R1" || *quantity == "R2")) {
+    if (IsDividedOnDraw(definition, *quantity)) {
         set.parallelDivisors.clear();
     }
     return number;
@@ -287,7 +289,12 @@ RangeSet ReadDocument(const toml::table& document, std::string name) {
     }
     if (const toml::node* rules = document.get("rules")) {
         ReadRules(*rules, set);
-        circuitLines[4] = circuitLines[4] == 0 ? LineOf(*rules) : circuitLines[4];
+        for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
+            std::size_t& first = circuitLines[static_cast<std::size_t>(circuit)];
+            if (FindCircuit(circuit)->zenerPartRules && first == 0) {
+                first = LineOf(*rules);
+            }
+        }
     }
     if (const RangeSetFault fault = CheckRangeSet(set); !fault.reason.empty()) {
         throw Refusal{circuitLines[static_cast<std::size_t>(fault.circuit)],

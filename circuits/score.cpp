@@ -49,7 +49,7 @@ void BeginOwnExercise(RunScore& score) {
 }
 
 void CountVerdict(RunScore& score, int circuit, const Verdicts& right, bool otherModel) {
-    if (score.exerciseCounted || circuit < 1 || circuit > kCircuitCount) {
+    if (score.exerciseCounted || !IsCircuitNumber(circuit)) {
         return;
     }
     score.exerciseCounted = true;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <stdexcept>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/circuit_problem.h"
 #include "circuits/exercise.h"
 #include "circuits/number_text.h"
@@ -22,69 +22,31 @@ constexpr std::array<double, 12> kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56,
 constexpr std::array<double, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                          33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 
-// A quantity's values, written as the table of a circuit: its symbol, and either the values or a
-// stepped range.
-struct RangeRow {
-    int circuit;
-    std::string_view quantity;
-    std::string_view material;
-    std::initializer_list<double> table;
-    double from = 0, to = 0, step = 0;
-};
-
-std::vector<double> RowValues(const RangeRow& row) {
-    if (row.table.size() != 0) {
-        return std::vector<double>(row.table);
+std::vector<double> DesignedValues(const DesignedRange& range, std::string_view quantity) {
+    if (!range.table.empty()) {
+        return range.table;
     }
     std::string reason;
-    std::vector<double> values = SteppedValues(row.from, row.to, row.step, reason);
+    std::vector<double> values = SteppedValues(range.from, range.to, range.step, reason);
     if (!reason.empty()) {
-        throw std::logic_error("built-in range " + std::string(row.quantity) + ": " + reason);
+        throw std::logic_error("built-in range " + std::string(quantity) + ": " + reason);
     }
     return values;
 }
 
-std::vector<QuantityRange> Ranges(std::initializer_list<RangeRow> rows) {
-    std::vector<QuantityRange> ranges;
-    for (const RangeRow& row : rows) {
-        ranges.push_back(
-            {row.circuit, std::string(row.quantity), std::string(row.material), RowValues(row)});
-    }
-    return ranges;
-}
-
-// The exercise resistances 430 to 1500 ohm, and a hundredth of them as the dynamic resistance.
-constexpr std::initializer_list<double> kResistances = {430, 470, 510,  560,  620,  680,  750,
-                                                        820, 910, 1000, 1100, 1200, 1300, 1500};
-constexpr std::initializer_list<double> kDynamicResistances = {4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5,
-                                                               8.2, 9.1, 10,  11,  12,  13,  15};
-
 RangeSet MakeDesigned() {
     RangeSet set;
     set.name = "as designed";
-    set.ranges = Ranges({
-        {1, "VS", {}, {}, 5, 20, 1},
-        {1, "R", {}, kResistances},
-        {1, "RDyn", {}, kDynamicResistances},
-        {2, "VS", {}, {}, 5, 20, 1},
-        {2, "R1", {}, kResistances},
-        {2, "R2", {}, kResistances},
-        {2, "RDyn", {}, kDynamicResistances},
-        {3, "VS", {}, {}, 5, 20, 1},
-        {3, "R", {}, kResistances},
-        {3, "IRev", {}, {}, 1, 2, 0.1},
-        {4, "VS1", {}, {}, 20, 40, 1},
-        {4, "VS2", {}, {}, 40, 75, 1},
-        {4, "VL", {}, {}, 10, 20, 1},
-        {4, "IL", {}, {}, 1, 3, 0.1},
-        {4, "IZ1", {}, {}, 0.5, 1.5, 0.1},
-        {5, "PIV", kSilicon, {50, 100, 200, 400, 600}},
-        {5, "PIV", kGermanium, {50, 60, 80, 100, 120}},
-        {5, "VS", {}, {}, 100, 1000, 100},
-        {5, "IMax", {}, {}, 0.5, 10, 0.5},
-    });
-    // One time in two both resistances of circuit 2 are tenths.
-    set.parallelDivisors = {1, 10};
+    for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
+        const CircuitDefinition& definition = *FindCircuit(circuit);
+        std::vector<QuantityRange> ranges = DesignedRangesOf(definition, circuit);
+        set.ranges.insert(set.ranges.end(), ranges.begin(), ranges.end());
+        for (const DrawStep& step : definition.draw) {
+            if (step.kind == DrawStep::Kind::Divisor) {
+                set.parallelDivisors = step.designedDivisors;
+            }
+        }
+    }
     return set;
 }
 
@@ -97,9 +59,9 @@ RangeSet MakeRealistic() {
     for (QuantityRange& range : set.ranges) {
         const std::string_view q = range.quantity;
         std::string reason;
-        if (range.circuit <= 3 && q == "VS") {
+        if (DependsOnModel(range.circuit) && q == "VS") {
             range.values = SteppedValues(1, 24, 1, reason);
-        } else if (range.circuit <= 3 && (q == "R" || q == "R1" || q == "R2")) {
+        } else if (q == "R" || q == "R1" || q == "R2") {
             range.values = e12;
         } else if (q == "VS1") {
             range.values = SteppedValues(5, 24, 1, reason);
@@ -136,66 +98,6 @@ std::string RangeName(const QuantityRange& range) {
     return where;
 }
 
-namespace {
-
-// The designed rules between values, checked over the whole ranges: each redraw loop of the draw
-// has an admissible value whatever was drawn before it.
-RangeSetFault CheckDesignedRules(const RangeSet& set) {
-    const auto max = [](std::span<const double> v) {
-        return *std::max_element(v.begin(), v.end());
-    };
-    const auto min = [](std::span<const double> v) {
-        return *std::min_element(v.begin(), v.end());
-    };
-
-    const auto r1 = set.Values(2, "R1");
-    const auto r2 = set.Values(2, "R2");
-    if (max(r2) < max(r1)) {
-        return {2, "circuit 2: no R2 is at least R1 = " + ValueToText(max(r1)) +
-                       ", and R2 must not be less than R1"};
-    }
-    // The smallest R2 that can follow some R1, after the largest divisor.
-    double smallestR2 = max(r2);
-    for (double value : r2) {
-        if (value >= min(r1)) {
-            smallestR2 = std::min(smallestR2, value);
-        }
-    }
-    const double divisor = set.parallelDivisors.empty() ? 1 : max(set.parallelDivisors);
-    if (min(set.Values(2, "RDyn")) > smallestR2 / divisor / 5) {
-        return {2, "circuit 2: no RDyn is at most R2 / 5 with R2 = " +
-                       ValueToText(smallestR2 / divisor) +
-                       ", and RDyn must not exceed a fifth of R2"};
-    }
-
-    const auto vs2 = set.Values(4, "VS2");
-    const auto vl = set.Values(4, "VL");
-    const bool ordered = std::any_of(set.Values(4, "VS1").begin(), set.Values(4, "VS1").end(),
-                                     [&](double vs1) { return max(vs2) > vs1 && min(vl) < vs1; });
-    if (!ordered) {
-        return {4, "circuit 4: no values meet VS2 > VS1 > VL"};
-    }
-
-    const double smallestCurrent = min(set.Values(5, "IMax"));
-    for (std::string_view material : {kSilicon, kGermanium}) {
-        for (double piv : set.Values(5, "PIV", material)) {
-            const auto sources = set.Values(5, "VS");
-            if (std::none_of(sources.begin(), sources.end(), [&](double vs) {
-                    return IsFairBreakdownProblem(vs, piv, smallestCurrent);
-                })) {
-                return {5,
-                        "circuit 5: no VS and IMax suit PIV = " + ValueToText(piv) + " V (" +
-                            std::string(material) +
-                            "); VS must exceed PIV, differ from 2 × PIV, be at most 10 × PIV, and "
-                            "(VS − PIV) / IMax must be at least 50 Ω"};
-            }
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 std::span<const double> RangeSet::Values(int circuit, std::string_view quantity,
                                          std::string_view material) const {
     for (const QuantityRange& range : ranges) {
@@ -222,6 +124,26 @@ bool RangeSet::IsDesigned() const {
 const RangeSet& DesignedRanges() {
     static const RangeSet set = MakeDesigned();
     return set;
+}
+
+std::vector<QuantityRange> DesignedRangesOf(const CircuitDefinition& definition, int circuit) {
+    std::vector<QuantityRange> ranges;
+    for (const Quantity& quantity : definition.given) {
+        for (const DesignedRange& range : quantity.designedRanges) {
+            ranges.push_back({circuit, std::string(quantity.sheet.quantity),
+                              std::string(range.material),
+                              DesignedValues(range, quantity.sheet.quantity)});
+        }
+    }
+    return ranges;
+}
+
+double Smallest(std::span<const double> values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double Largest(std::span<const double> values) {
+    return *std::max_element(values.begin(), values.end());
 }
 
 const RangeSet& RealisticRanges() {
@@ -311,29 +233,75 @@ std::string CheckRangeValues(const QuantityRange& range) {
     return {};
 }
 
-RangeSetFault CheckRangeSet(const RangeSet& set) {
+namespace {
+
+RangeSetFault CheckValues(const CircuitDefinition&, int circuit, const RangeSet& set) {
     for (const QuantityRange& range : set.ranges) {
+        if (range.circuit != circuit) {
+            continue;
+        }
         if (std::string reason = CheckRangeValues(range); !reason.empty()) {
             return {range.circuit, reason};
         }
     }
-    if (RangeSetFault fault = CheckDesignedRules(set); !fault.reason.empty()) {
-        return fault;
+    return {};
+}
+
+// The designed rules between values, checked over the whole ranges: each redraw loop of the draw
+// has an admissible value whatever was drawn before it.
+RangeSetFault CheckDrawRules(const CircuitDefinition& definition, int circuit,
+                             const RangeSet& set) {
+    for (const DrawStep& step : definition.draw) {
+        if (!step.unmet) {
+            continue;
+        }
+        if (std::string reason = step.unmet(CircuitRanges{set, circuit}); !reason.empty()) {
+            return {circuit, "circuit " + ValueToText(circuit) + ": " + reason};
+        }
     }
-    // The set's own rules hold for a part of the draws only; each circuit and model must find
-    // exercises that meet them.
-    for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
-        ExerciseCircuits only{};
-        only[static_cast<std::size_t>(circuit)] = true;
-        for (int model = kModelIdeal; model <= kModelComplete; ++model) {
-            RandomDraw draw(circuit * 10 + model);
-            try {
-                for (int i = 0; i < 20; ++i) {
-                    DrawExercise(only, model, set, std::ref(draw));
-                }
-            } catch (const ExerciseNotFound& failure) {
-                return {circuit, failure.what()};
+    return {};
+}
+
+// The set's own rules hold for a part of the draws only; each model must find exercises that
+// meet them.
+RangeSetFault CheckDraws(const CircuitDefinition& definition, int circuit, const RangeSet& set) {
+    for (int model = kModelIdeal; model <= kModelComplete; ++model) {
+        RandomDraw draw(static_cast<std::uint64_t>(circuit * 10 + model));
+        try {
+            for (int i = 0; i < 20; ++i) {
+                DrawCircuitExercise(definition, circuit, model, set, std::ref(draw));
             }
+        } catch (const ExerciseNotFound& failure) {
+            return {circuit, failure.what()};
+        }
+    }
+    return {};
+}
+
+using RangeCheck = RangeSetFault (*)(const CircuitDefinition&, int, const RangeSet&);
+// Every value first, then every circuit's rules, then the draws, so that the plainest fault is
+// the one named.
+constexpr std::array<RangeCheck, 3> kRangeChecks = {CheckValues, CheckDrawRules, CheckDraws};
+
+}  // namespace
+
+RangeSetFault CheckRangeSet(const RangeSet& set) {
+    for (const RangeCheck check : kRangeChecks) {
+        for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
+            if (RangeSetFault fault = check(*FindCircuit(circuit), circuit, set);
+                !fault.reason.empty()) {
+                return fault;
+            }
+        }
+    }
+    return {};
+}
+
+RangeSetFault CheckCircuitRanges(const CircuitDefinition& definition, int circuit,
+                                 const RangeSet& set) {
+    for (const RangeCheck check : kRangeChecks) {
+        if (RangeSetFault fault = check(definition, circuit, set); !fault.reason.empty()) {
+            return fault;
         }
     }
     return {};

@@ -58,7 +58,7 @@ std::string ReadWorksheetCircuits(std::string_view text, ExerciseCircuits& circu
         const std::size_t comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         int circuit = 0;
-        if (!ReadWholeNumber(item, circuit) || circuit < 1 || circuit > kCircuitCount) {
+        if (!ReadWholeNumber(item, circuit) || !IsCircuitNumber(circuit)) {
             return "The circuits must be numbers from 1 to 5 separated by commas, not " +
                    Quoted(text) + ".";
         }

@@ -13,6 +13,7 @@
 
 #include "circuits/arithmetic.h"
 #include "circuits/breakdown_voltage.h"
+#include "circuits/circuit_problem.h"
 #include "circuits/diode_catalogue.h"
 #include "circuits/number_text.h"
 #include "shell/error_report.h"
@@ -40,11 +41,12 @@ std::optional<CircuitChoice> TfData::Choose() {
     return choice();
 }
 
-// The radio buttons are tested in the order 1 to 4; none of them on means circuit 5.
+// The radio buttons are tested in the order of their circuits but the last; none of them on
+// means the last circuit.
 CircuitChoice TfData::choice() const {
     CircuitChoice chosen;
-    chosen.circuit = 5;
-    for (std::int32_t circuit = 1; circuit <= 4; ++circuit) {
+    chosen.circuit = circuits::kCircuitCount;
+    for (std::int32_t circuit = 1; circuit < circuits::kCircuitCount; ++circuit) {
         if (circuitButton(circuit)->isChecked()) {
             chosen.circuit = circuit;
             break;
@@ -71,7 +73,7 @@ void TfData::showEvent(QShowEvent* event) {
 
 void TfData::FormActivate() {
     quorvane::RunGuarded(this, [this] {
-        for (std::int32_t circuit = 1; circuit <= 5; ++circuit) {
+        for (std::int32_t circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
             aSavedCircuits[circuit] = circuitButton(circuit)->isChecked();
         }
         iSavedDiodeType = cobDiodeType->currentIndex();
@@ -223,7 +225,7 @@ void TfData::btCancelClick() {
         // In the order 1 to 5. Qt ignores unchecking the selected button of an auto-exclusive
         // group, but checking the saved one unchecks it; either way every change of state runs
         // that button's handler, and the saved circuit ends up selected with its controls shown.
-        for (std::int32_t circuit = 1; circuit <= 5; ++circuit) {
+        for (std::int32_t circuit = 1; circuit <= circuits::kCircuitCount; ++circuit) {
             circuitButton(circuit)->setChecked(aSavedCircuits[circuit]);
         }
         cobDiodeType->setCurrentIndex(iSavedDiodeType);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "circuits/circuit_problem.h"
 #include "circuits/formula_text.h"
 #include "circuits/marks.h"
 #include "circuits/number_text.h"
@@ -92,7 +93,7 @@ QString ProblemTitle(const circuits::SolvedProblem& problem) {
     QString title =
         QStringLiteral("<h2>%1</h2>")
             .arg(Escaped(circuits::aCircuitTitles.at(static_cast<std::size_t>(problem.circuit))));
-    if (problem.circuit <= 3) {
+    if (circuits::DependsOnModel(problem.circuit)) {
         QString model = Escaped(circuits::aModelNames.at(static_cast<std::size_t>(problem.model)));
         model[0] = model[0].toUpper();
         title += QStringLiteral("<p>%1 diode model%2.</p>").arg(model, MaterialName(problem.diode));

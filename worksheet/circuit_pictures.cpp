@@ -11,11 +11,10 @@ namespace quorvane {
 
 namespace {
 
-// The main window's picture box is 450 x 300 at 8, 56 and centres the picture; laDiode stands at
-// 305, 264 in circuits 1, 3 and 5 (pictures 350 wide) and at 350, 257 in circuit 2 (450 wide).
-// These are those places in the picture's own pixels.
-constexpr QPointF kLabelNarrowPicture(305 - (8 + 50), 264 - 56);
-constexpr QPointF kLabelCircuit2(350 - 8, 257 - 56);
+// The main window's picture box is 450 pixels wide at 8, 56 and centres the picture; each
+// definition gives laDiode's place in the window.
+constexpr QPointF kPictureBox(8, 56);
+constexpr double kPictureBoxWidth = 450;
 
 }  // namespace
 
@@ -40,8 +39,10 @@ const QImage& CircuitPictures::Of(int circuit) const {
     return pictures_.at(static_cast<std::size_t>(circuit - 1));
 }
 
-QPointF CircuitPictures::DiodeLabelPlace(int circuit) {
-    return circuit == 2 ? kLabelCircuit2 : kLabelNarrowPicture;
+QPointF CircuitPictures::DiodeLabelPlace(int circuit) const {
+    const circuits::CircuitDefinition::Place label = circuits::FindCircuit(circuit)->materialLabel;
+    const double centring = (kPictureBoxWidth - Of(circuit).width()) / 2;
+    return QPointF(label.x, label.y) - kPictureBox - QPointF(centring, 0);
 }
 
 }  // namespace quorvane

@@ -22,7 +22,7 @@ class CircuitPictures {
     const QImage& Of(int circuit) const;
 
     // The top left corner of the material's label, in the picture's own pixels.
-    static QPointF DiodeLabelPlace(int circuit);
+    QPointF DiodeLabelPlace(int circuit) const;
     // The label's font size in the picture's pixels.
     static constexpr double kDiodeLabelPixels = 25;
 

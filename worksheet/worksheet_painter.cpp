@@ -267,8 +267,7 @@ void WorksheetPainter::paintPicture(const WorksheetExercise& exercise, QPointF t
     QFont label = SheetFont(1);
     label.setPointSizeF(CircuitPictures::kDiodeLabelPixels * kPictureScale);
     painter_.setFont(label);
-    const QPointF place =
-        topLeft + CircuitPictures::DiodeLabelPlace(exercise.circuit) * kPictureScale;
+    const QPointF place = topLeft + pictures_.DiodeLabelPlace(exercise.circuit) * kPictureScale;
     painter_.drawText(QRectF(place, QSizeF(40, 20)), Qt::AlignLeft | Qt::AlignTop,
                       FromUtf8(exercise.diode));
 }

@@ -1,5 +1,6 @@
 // Circuit 2: a forward-biased diode in series with R1, with R2 parallel to the diode.
 
+#include <algorithm>
 #include <utility>
 
 #include "circuits/definitions/definitions.h"
@@ -7,6 +8,7 @@
 #include "circuits/definitions/shared_quantities.h"
 #include "circuits/definitions/shared_slips.h"
 #include "circuits/exercise.h"
+#include "circuits/number_text.h"
 #include "circuits/solver.h"
 
 namespace circuits {
@@ -66,14 +68,43 @@ std::optional<SolutionNote> CheckOfConduction(const SolutionFacts& facts,
     return forward::ConductionCheck(facts, offSteps, OffAlthoughConducting(facts));
 }
 
+std::string NoR2AtLeastR1(const CircuitRanges& ranges) {
+    const double r1 = Largest(ranges.Values("R1"));
+    if (Largest(ranges.Values("R2")) < r1) {
+        return "no R2 is at least R1 = " + ValueToText(r1) + ", and R2 must not be less than R1";
+    }
+    return {};
+}
+
+// The smallest R2 that can follow some R1, after the largest divisor.
+std::string NoRDynUpToAFifthOfR2(const CircuitRanges& ranges) {
+    const auto r1 = ranges.Values("R1");
+    const auto r2 = ranges.Values("R2");
+    double smallestR2 = Largest(r2);
+    for (double value : r2) {
+        if (value >= Smallest(r1)) {
+            smallestR2 = std::min(smallestR2, value);
+        }
+    }
+    const std::vector<double>& divisors = ranges.set.parallelDivisors;
+    const double divisor = divisors.empty() ? 1 : Largest(divisors);
+    if (Smallest(ranges.Values("RDyn")) > smallestR2 / divisor / 5) {
+        return "no RDyn is at most R2 / 5 with R2 = " + ValueToText(smallestR2 / divisor) +
+               ", and RDyn must not exceed a fifth of R2";
+    }
+    return {};
+}
+
 CircuitDefinition Make() {
     using namespace shared;
     using V = TCircuitValues;
-    const Quantity VS = SourceVoltage();
+    const Quantity VS = DiodeSourceVoltage();
     const Quantity R1 = Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1')
-                            .Described("resistance in series with the diode");
+                            .Described("resistance in series with the diode")
+                            .DrawnFrom(ExerciseResistances());
     const Quantity R2 = Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2')
-                            .Described("resistance parallel to the diode");
+                            .Described("resistance parallel to the diode")
+                            .DrawnFrom(ExerciseResistances());
     const Quantity RDyn = DynamicResistance();
     const Quantity VD = DiodeVoltage();
     // The resistance voltage and current are those of R1, and the window says so.
@@ -207,6 +238,21 @@ CircuitDefinition Make() {
         std::move(sourceForThevenin),
         SignTurned(c),
     };
+    // R2 is never less than R1; one time in two both are tenths. The dynamic resistance stays
+    // small beside R2.
+    c.draw = {
+        DrawStep::Pick({"VS", "R1"}),
+        DrawStep::PickUntil(
+            {"R2"}, [](const V& v) { return v.rR2 >= v.rR1; }, NoR2AtLeastR1),
+        DrawStep::Divisor({"R1", "R2"}, {1, 10}),
+        DrawStep::Material(),
+        DrawStep::PickUntil(
+            {"RDyn"}, [](const V& v) { return v.rRDyn <= v.rR2 / 5; }, NoRDynUpToAFifthOfR2)
+            .UnderCompleteModelOnly(),
+    };
+    c.diodeMustConduct = true;
+    // The picture is 450 pixels wide and draws its diode further right and higher.
+    c.materialLabel = {350, 257};
     return Defined(std::move(c));
 }
 

@@ -56,7 +56,7 @@ std::string_view NoCurrentInReverse(int model) {
 CircuitDefinition Make() {
     using namespace shared;
     using V = TCircuitValues;
-    const Quantity VS = SourceVoltage();
+    const Quantity VS = DiodeSourceVoltage();
     const Quantity R = LimitingResistance();
     // Held in µA as typed, so its box shows the record value unscaled; the circuit is solved in
     // amperes.
@@ -65,7 +65,8 @@ CircuitDefinition Make() {
             .PrintedAs("Reverse current IRev")
             .UnderCompleteModelOnly()
             .Described("reverse current of the diode")
-            .ComputedIn(0.000001);
+            .ComputedIn(0.000001)
+            .DrawnFrom(1, 2, 0.1);
     const Quantity VD = DiodeVoltage();
     const Quantity VR = ResistanceVoltage();
     const Quantity ID = DiodeCurrentInMilliamperes();
@@ -132,6 +133,9 @@ CircuitDefinition Make() {
         VoltagesSwapped(VD, VR),    std::move(reverseAsForward),        PracticalInsteadOfIdeal(c),
         IdealInsteadOfComplete(c),  CurrentInMicroamperes(ID, IR),      SignTurned(c),
     };
+    // A reverse-biased diode never conducts, so no set asks it to.
+    c.draw = SeriesDiodeDraw("IRev");
+    c.materialLabel = kNarrowPictureMaterialLabel;
     return Defined(std::move(c));
 }
 

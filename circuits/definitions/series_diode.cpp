@@ -19,7 +19,7 @@ std::optional<SolutionNote> CheckOfConduction(const SolutionFacts& facts,
 
 CircuitDefinition Make() {
     using namespace shared;
-    const Quantity VS = SourceVoltage();
+    const Quantity VS = DiodeSourceVoltage();
     const Quantity R = LimitingResistance();
     const Quantity RDyn = DynamicResistance();
     const Quantity VD = DiodeVoltage();
@@ -79,6 +79,9 @@ CircuitDefinition Make() {
         CurrentInAmperes(ID, IR),   VoltagesSwapped(VD, VR),       PracticalInsteadOfIdeal(c),
         IdealInsteadOfComplete(c),  CurrentInMicroamperes(ID, IR), SignTurned(c),
     };
+    c.draw = SeriesDiodeDraw("RDyn");
+    c.diodeMustConduct = true;
+    c.materialLabel = kNarrowPictureMaterialLabel;
     return Defined(std::move(c));
 }
 

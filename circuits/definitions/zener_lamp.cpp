@@ -1,5 +1,6 @@
 // Circuit 4: a zener diode parallel to a lamp, fed through R from a source between VS1 and VS2.
 
+#include <algorithm>
 #include <utility>
 
 #include "circuits/definitions/definitions.h"
@@ -16,21 +17,36 @@ Tokens Assumption(const SolutionFacts&) {
         "from {VS1} to {VS2}.");
 }
 
+std::string NoOrderedVoltages(const CircuitRanges& ranges) {
+    const auto vs1 = ranges.Values("VS1");
+    const double vs2 = Largest(ranges.Values("VS2"));
+    const double vl = Smallest(ranges.Values("VL"));
+    if (std::none_of(vs1.begin(), vs1.end(), [&](double v) { return vs2 > v && vl < v; })) {
+        return "no values meet VS2 > VS1 > VL";
+    }
+    return {};
+}
+
 CircuitDefinition Make() {
     using V = TCircuitValues;
     const Quantity VS1 =
         Quantity::Shown({"VS1", "edVS", &V::rVS1, "V", 1}, "Min. source voltage VS1", "VS1", '1')
-            .Described("minimum source voltage");
+            .Described("minimum source voltage")
+            .DrawnFrom(20, 40, 1);
     const Quantity VS2 =
         Quantity::Shown({"VS2", "edVS2", &V::rVS2, "V", 1}, "Max. source voltage VS2", "VS2", '2')
-            .Described("maximum source voltage");
+            .Described("maximum source voltage")
+            .DrawnFrom(40, 75, 1);
     const Quantity VL = Quantity::Shown({"VL", "edVLamp", &V::rVL, "V", 1}, "Lamp voltage VL", "VL")
-                            .Described("lamp voltage");
+                            .Described("lamp voltage")
+                            .DrawnFrom(10, 20, 1);
     const Quantity IL = Quantity::Shown({"IL", "edILamp", &V::rIL, "A", 1}, "Lamp current IL", "IL")
-                            .Described("lamp current");
+                            .Described("lamp current")
+                            .DrawnFrom(1, 3, 0.1);
     const Quantity IZ1 = Quantity::Shown({"IZ1", "edIDVS1", &V::rIZ1, "A", 1},
                                          "Diode current IZ (VS=VS1)", "IZ1", '1')
-                             .Described("zener current at {VS1}");
+                             .Described("zener current at {VS1}")
+                             .DrawnFrom(0.5, 1.5, 0.1);
     const Quantity R = Quantity::Shown({"R", "edR1", &V::rR1, "Ω", 1}, "Resistance R", "R");
     const Quantity PZ = Quantity::Shown({"PZ", "edPZ", &V::rPZ, "W", 1}, "Diode power PZ", "PZ");
     const Quantity IT1 = Quantity::Shown({"IT1", "edITVS1", &V::rIT1, "A", 1},
@@ -138,6 +154,14 @@ CircuitDefinition Make() {
                    {"IT1"}, {IT1.Is(IZ1.AsTerm())}),
         shared::SignTurned(c),
     };
+    // The lamp voltage stays below the minimum source voltage, and that below the maximum.
+    c.draw = {
+        DrawStep::PickUntil(
+            {"VS1", "VS2", "VL"}, [](const V& v) { return v.rVS2 > v.rVS1 && v.rVS1 > v.rVL; },
+            NoOrderedVoltages),
+        DrawStep::Pick({"IL", "IZ1"}),
+    };
+    c.zenerPartRules = true;
     return Defined(std::move(c));
 }
 

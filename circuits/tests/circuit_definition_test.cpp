@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -208,11 +209,69 @@ TEST(Definitions, ModelsMaterialsAndPictures) {
           Row{4, false, false, "d4.jpg"}, Row{5, false, true, "d3.jpg"}}) {
         const CircuitDefinition& circuit = Circuit(row.circuit);
         EXPECT_EQ(circuits::UsesDiodeModels(circuit), row.models) << row.circuit;
+        EXPECT_EQ(circuits::DependsOnModel(row.circuit), row.models) << row.circuit;
         EXPECT_EQ(circuit.hasMaterial, row.material) << row.circuit;
         EXPECT_EQ(circuit.picture, row.picture) << row.circuit;
     }
     EXPECT_EQ(circuits::FindCircuit(0), nullptr);
     EXPECT_EQ(circuits::FindCircuit(6), nullptr);
+    EXPECT_FALSE(circuits::DependsOnModel(0));
+    EXPECT_FALSE(circuits::DependsOnModel(6));
+    EXPECT_FALSE(circuits::IsCircuitNumber(0));
+    EXPECT_TRUE(circuits::IsCircuitNumber(1));
+    EXPECT_TRUE(circuits::IsCircuitNumber(5));
+    EXPECT_FALSE(circuits::IsCircuitNumber(6));
+    EXPECT_FALSE(circuits::IsCircuitNumber(std::int64_t{1} << 32 | 1));
+}
+
+// Every given quantity has a designed range and is picked by exactly one step of its circuit's
+// draw, under the models it is given in; a material is drawn exactly where the circuit has one.
+TEST(Definitions, TheDrawPicksEachGivenQuantityOnce) {
+    using Kind = circuits::DrawStep::Kind;
+    for (int number = 1; number <= 5; ++number) {
+        const CircuitDefinition& circuit = Circuit(number);
+        std::multiset<std::string_view> picked;
+        int materials = 0;
+        for (const circuits::DrawStep& step : circuit.draw) {
+            materials += step.kind == Kind::Material ? 1 : 0;
+            for (std::string_view symbol : step.quantities) {
+                const circuits::Quantity* quantity = circuits::FindQuantity(circuit, symbol);
+                ASSERT_NE(quantity, nullptr) << number << " " << symbol;
+                if (step.kind == Kind::Values) {
+                    picked.insert(symbol);
+                    EXPECT_EQ(step.completeModelOnly, quantity->completeModelOnly)
+                        << number << " " << symbol;
+                }
+            }
+        }
+        EXPECT_EQ(materials, circuit.hasMaterial ? 1 : 0) << number;
+        ASSERT_EQ(picked.size(), circuit.given.size()) << number;
+        for (const circuits::Quantity& quantity : circuit.given) {
+            EXPECT_EQ(picked.count(quantity.sheet.quantity), 1u) << number;
+            EXPECT_FALSE(quantity.designedRanges.empty()) << number;
+        }
+    }
+}
+
+// Only the breakdown voltage has a table per material, and only circuit 2 divides its
+// resistances.
+TEST(Definitions, MaterialTablesAndDivisorsAreWhereTheCircuitsDrawThem) {
+    std::set<std::string> byMaterial, divided;
+    for (int number = 1; number <= 5; ++number) {
+        const CircuitDefinition& circuit = Circuit(number);
+        for (const circuits::Quantity& quantity : circuit.given) {
+            const std::string name =
+                std::to_string(number) + " " + std::string(quantity.sheet.quantity);
+            if (circuits::IsDrawnByMaterial(quantity)) {
+                byMaterial.insert(name);
+            }
+            if (circuits::IsDividedOnDraw(circuit, quantity.sheet.quantity)) {
+                divided.insert(name);
+            }
+        }
+    }
+    EXPECT_EQ(byMaterial, (std::set<std::string>{"5 PIV"}));
+    EXPECT_EQ(divided, (std::set<std::string>{"2 R1", "2 R2"}));
 }
 
 TEST(Definitions, ComparisonOrderTakesEveryResultOnce) {

@@ -1,12 +1,17 @@
 // A circuit that exists only here: a plain resistor divider, defined in this one file, runs
 // through the engines that read definitions (validation, solver, result sheet and display,
-// captions, worked solution, the model comparison, marks, follow-through, slips and the review)
-// without a line of them changed. A diode after the divider's resistors, defined here too, shows a
-// comparison of the models that a definition declares.
+// captions, worked solution, the model comparison, marks, follow-through, slips and the review,
+// the exercise draw and the check of a set of value ranges) without a line of them changed. A diode
+// after the divider's resistors, defined here too, shows a comparison of the models that a
+// definition declares.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,11 +20,13 @@
 #include "circuits/arithmetic.h"
 #include "circuits/circuit_definition.h"
 #include "circuits/comparison_chart.h"
+#include "circuits/exercise.h"
 #include "circuits/formula_text.h"
 #include "circuits/marks.h"
 #include "circuits/model_comparison.h"
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
+#include "circuits/random_draw.h"
 #include "circuits/result_display.h"
 #include "circuits/slips.h"
 #include "circuits/solution_facts.h"
@@ -28,22 +35,27 @@
 #include "circuits/tests/fake_window.h"
 #include "circuits/tests/record_fields.h"
 #include "circuits/validation.h"
+#include "circuits/value_ranges.h"
 
 namespace {
 
 using circuits::Check;
 using circuits::CircuitDefinition;
+using circuits::DrawStep;
 using circuits::Quantity;
 using circuits::Term;
 using V = circuits::TCircuitValues;
 
 // The given values of the divider: VS across R1 and R2 in series.
 const Quantity VS = Quantity::Shown({"VS", "edVS", &V::rVS, "V", 1}, "Source voltage VS", "VS")
-                        .Described("source voltage");
+                        .Described("source voltage")
+                        .DrawnFrom(3, 12, 1.5);
 const Quantity R1 = Quantity::Shown({"R1", "edR1", &V::rR1, "Ω", 1}, "Resistance R1", "R1", '1')
-                        .Described("upper resistance");
+                        .Described("upper resistance")
+                        .DrawnFrom({100, 220, 470});
 const Quantity R2 = Quantity::Shown({"R2", "edR2", &V::rR2, "Ω", 1}, "Resistance R2", "R2", '2')
-                        .Described("lower resistance");
+                        .Described("lower resistance")
+                        .DrawnFrom({47, 100, 220});
 
 circuits::Tokens NoLoad(const circuits::SolutionFacts&) {
     return circuits::Words("Assumption: nothing is connected across {R2}.");
@@ -60,7 +72,16 @@ std::optional<circuits::SolutionNote> RestAcrossR1(const circuits::SolutionFacts
     return note;
 }
 
-// The whole definition of the divider: the current and the voltage across R2.
+// Why no R2 of the ranges can be drawn below an R1, for the check of a set.
+std::string NoR2BelowR1(const circuits::CircuitRanges& ranges) {
+    if (circuits::Smallest(ranges.Values("R2")) >= circuits::Largest(ranges.Values("R1"))) {
+        return "no R2 is below an R1";
+    }
+    return {};
+}
+
+// The whole definition of the divider: the current and the voltage across R2. Its exercise draws
+// R2 below R1, as its check asks.
 const CircuitDefinition& Divider() {
     static const CircuitDefinition divider = [] {
         const Quantity I =
@@ -103,6 +124,11 @@ const CircuitDefinition& Divider() {
         acrossR1.quantities = {"VR2"};
         acrossR1.steps = {VR2.Is(I.AsTerm() * R1.AsTerm())};
         c.slips = {acrossR1};
+        c.draw = {
+            DrawStep::Pick({"VS", "R1"}),
+            DrawStep::PickUntil(
+                {"R2"}, [](const V& v) { return v.rR2 < v.rR1; }, NoR2BelowR1),
+        };
         return circuits::Defined(c);
     }();
     return divider;
@@ -418,5 +444,87 @@ INSTANTIATE_TEST_SUITE_P(
         DividerAnswerCase{"EmptyBoxIsNoAnswer", circuits::MarkingRule::Relative, "30.000", "",
                           false, "I right", "VR2 wrong", "no answer", ""}),
     RowName());
+
+// The number the divider is filed under in a set of ranges: one past the program's circuits.
+constexpr int kDivider = circuits::kCircuitCount + 1;
+
+circuits::RangeSet DividerRanges() {
+    circuits::RangeSet set;
+    set.name = "divider";
+    set.ranges = circuits::DesignedRangesOf(Divider(), kDivider);
+    return set;
+}
+
+TEST(DividerDraw, DesignedRangesAreTheDefinitionsValues) {
+    const circuits::RangeSet set = DividerRanges();
+    EXPECT_EQ(set.ranges.size(), 3u);
+    EXPECT_EQ(
+        std::vector<double>(set.Values(kDivider, "VS").begin(), set.Values(kDivider, "VS").end()),
+        (std::vector<double>{3, 4.5, 6, 7.5, 9, 10.5, 12}));
+    EXPECT_EQ(
+        std::vector<double>(set.Values(kDivider, "R2").begin(), set.Values(kDivider, "R2").end()),
+        (std::vector<double>{47, 100, 220}));
+}
+
+// A scripted draw: each call takes the next index, after checking how many values it draws from.
+struct ScriptedDraw {
+    std::deque<std::pair<int, int>> script;  // {n expected, index returned}
+    int operator()(int n) {
+        EXPECT_FALSE(script.empty()) << "a draw more than the script";
+        if (script.empty()) {
+            return 0;
+        }
+        const auto [expected, index] = script.front();
+        script.pop_front();
+        EXPECT_EQ(n, expected);
+        return index;
+    }
+};
+
+TEST(DividerDraw, StepsRunInOrderAndR2IsDrawnAgainUntilBelowR1) {
+    // VS 7.5 and R1 220; R2 220 is not below R1 and is drawn again: 100.
+    ScriptedDraw draw{{{7, 3}, {3, 1}, {3, 2}, {3, 1}}};
+    const circuits::DrawnExercise e = circuits::DrawCircuitExercise(
+        Divider(), kDivider, circuits::kModelComplete, DividerRanges(), std::ref(draw));
+    EXPECT_TRUE(draw.script.empty());
+    EXPECT_EQ(e.circuit, kDivider);
+    EXPECT_EQ(e.diode, "");
+    ExpectRecord(e.values, V{}, {{&V::rVS, 7.5}, {&V::rR1, 220}, {&V::rR2, 100}}, Precision::Exact);
+    ASSERT_EQ(e.given.size(), 3u);
+    EXPECT_EQ(e.given[0].quantity, "VS");
+    EXPECT_EQ(e.given[2].quantity, "R2");
+    EXPECT_EQ(e.given[2].text, "100");
+}
+
+TEST(DividerDraw, EveryExerciseIsValidSolvableAndEveryValueIsDrawn) {
+    circuits::SetSeparators({});
+    const circuits::RangeSet set = DividerRanges();
+    circuits::RandomDraw draw(7);
+    std::set<std::pair<std::string, std::string>> seen;
+    for (int i = 0; i < 300; ++i) {
+        const circuits::DrawnExercise e = circuits::DrawCircuitExercise(
+            Divider(), kDivider, circuits::kModelIdeal, set, std::ref(draw));
+        FakeWindow window;
+        for (std::size_t k = 0; k < e.given.size(); ++k) {
+            window.texts[std::string(Divider().givenSheet[k].box)] = e.given[k].text;
+            seen.insert({e.given[k].quantity, e.given[k].text});
+        }
+        V values;
+        ASSERT_EQ(circuits::ValidateValues(Divider(), circuits::kModelIdeal, values, window), "")
+            << "exercise " << i;
+        EXPECT_NO_THROW(circuits::CalcCircuit(Divider(), circuits::kModelIdeal, "", values));
+    }
+    // Every value of every range, R1 = 100 too (with R2 = 47 only).
+    EXPECT_EQ(seen.size(), 7u + 3u + 3u);
+}
+
+TEST(DividerDraw, ASetWhoseRuleNoValuesMeetIsRefusedWithTheDefinitionsReason) {
+    circuits::RangeSet set = DividerRanges();
+    EXPECT_EQ(circuits::CheckCircuitRanges(Divider(), kDivider, set).reason, "");
+    set.Find(kDivider, "R2")->values = {470, 1000};
+    const circuits::RangeSetFault fault = circuits::CheckCircuitRanges(Divider(), kDivider, set);
+    EXPECT_EQ(fault.circuit, kDivider);
+    EXPECT_EQ(fault.reason, "circuit 6: no R2 is below an R1");
+}
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
 #include "compare/compare_module.h"
@@ -84,7 +85,7 @@ bool SaveMainWindows(const QString& folder) {
         window.sMode = "calc";
         window.iCircuit = example.circuit;
         window.iModel = example.model;
-        window.sDiode = example.circuit == 4 ? "" : "Si";
+        window.sDiode = circuits::FindCircuit(example.circuit)->hasMaterial ? "Si" : "";
         window.ClearValues();
         window.SetupCircuit(window.sMode, window.iCircuit, window.iModel, window.sDiode);
         for (const auto& [box, value] : example.given) {

@@ -319,4 +319,15 @@ TEST(CircuitPictures, CircuitFiveIsDrawnAsCircuitThree) {
     EXPECT_EQ(pictures.Of(4).size(), QSize(450, 300));
 }
 
+// laDiode stands at 305, 264 over the 350-pixel pictures and at 350, 257 over circuit 2's
+// 450-pixel one, in a picture box at 8, 56 that centres the picture.
+TEST(CircuitPictures, TheMaterialStandsWhereTheWindowShowsIt) {
+    const quorvane::CircuitPictures pictures;
+    const QPointF narrow(305 - 8 - 50, 264 - 56);
+    EXPECT_EQ(pictures.DiodeLabelPlace(1), narrow);
+    EXPECT_EQ(pictures.DiodeLabelPlace(2), QPointF(350 - 8, 257 - 56));
+    EXPECT_EQ(pictures.DiodeLabelPlace(3), narrow);
+    EXPECT_EQ(pictures.DiodeLabelPlace(5), narrow);
+}
+
 }  // namespace
