@@ -61,7 +61,8 @@ void PickValues(const CircuitDefinition& definition, int circuit, const DrawStep
                 const RangeSet& ranges, DrawnExercise& e, const Draw& draw) {
     for (std::string_view symbol : step.quantities) {
         const Quantity& quantity = GivenQuantity(definition, symbol);
-        const std::string_view material = IsDrawnByMaterial(quantity) ? e.diode : "";
+        const std::string_view material =
+            IsDrawnByMaterial(quantity) ? std::string_view(e.diode) : std::string_view();
         e.values.*quantity.sheet.field = Pick(ranges, circuit, symbol, draw, material);
     }
 }
