@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/exercise.h"
 #include "circuits/marks.h"
 #include "circuits/solver.h"
@@ -37,8 +38,10 @@ void TfDiodes::mCircuitTestClick() {
 }
 
 void TfDiodes::beginAnswering() {
-    // The first result box in reading order.
-    (iCircuit == 4 ? edITVS1 : edVD)->setFocus();
+    const std::string_view first =
+        FirstResultBox(*circuits::FindCircuit(iCircuit), GridOfCircuit(iCircuit));
+    findChild<QLineEdit*>(QString::fromLatin1(first.data(), static_cast<qsizetype>(first.size())))
+        ->setFocus();
     btAction->setText(QStringLiteral("Answer"));
     exerciseModel = iModel;
 }

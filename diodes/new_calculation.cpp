@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "circuits/breakdown_voltage.h"
+#include "circuits/circuit_definition.h"
 #include "circuits/number_text.h"
 #include "diodes/fdiodes.h"
 #include "shell/error_report.h"
@@ -20,21 +21,22 @@ void TfDiodes::mCircuitCalcClick() {
             return;
         }
         iCircuit = choice->circuit;
-        if (iCircuit == 4) {
-            sDiode.clear();
-            mSettingsModel->setEnabled(false);
-        } else {
+        const circuits::CircuitDefinition& circuit = *circuits::FindCircuit(iCircuit);
+        // A circuit whose breakdown voltage is chosen with it in the selection dialog.
+        const bool breakdownChosen = circuits::FindQuantity(circuit, "PIV") != nullptr;
+        if (circuit.hasMaterial) {
             sDiode = choice->diode;
-            mSettingsModel->setEnabled(true);
-            if (iCircuit == 5) {
-                mSettingsModel->setEnabled(false);
-                values.rPIV = circuits::BreakdownVoltageOfText(choice->breakdownVoltage);
-            }
+        } else {
+            sDiode.clear();
+        }
+        mSettingsModel->setEnabled(circuits::UsesDiodeModels(circuit));
+        if (breakdownChosen) {
+            values.rPIV = circuits::BreakdownVoltageOfText(choice->breakdownVoltage);
         }
         // ClearValues leaves rPIV alone, so the breakdown voltage just taken survives it.
         ClearValues();
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
-        if (iCircuit == 5) {
+        if (breakdownChosen) {
             edVS2->setText(quorvane::FromUtf8(circuits::ValueToText(values.rPIV)));
         }
         edVS->setFocus();

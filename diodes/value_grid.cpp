@@ -1,5 +1,7 @@
 #include "diodes/value_grid.h"
 
+#include <utility>
+
 #include <array>
 
 #include "circuits/circuit_definition.h"
@@ -85,6 +87,19 @@ const GridPlace* PlaceInGrid(const CircuitGrid& grid, std::string_view box) {
         }
     }
     return nullptr;
+}
+
+std::string_view FirstResultBox(const circuits::CircuitDefinition& circuit,
+                                const CircuitGrid& grid) {
+    const GridPlace* first = nullptr;
+    for (const circuits::Quantity& result : circuit.results) {
+        const GridPlace* place = PlaceInGrid(grid, result.sheet.box);
+        if (place != nullptr && (first == nullptr || std::pair(place->row, place->half) <
+                                                         std::pair(first->row, first->half))) {
+            first = place;
+        }
+    }
+    return first != nullptr ? first->box : std::string_view();
 }
 
 const circuits::Quantity* QuantityInBox(const circuits::CircuitDefinition& circuit,

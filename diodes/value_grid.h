@@ -56,6 +56,11 @@ const CircuitGrid& GridOfCircuit(int circuit);
 // The place of the box in the circuit's grid, or nullptr.
 const GridPlace* PlaceInGrid(const CircuitGrid& grid, std::string_view box);
 
+// The box of the circuit's first result in reading order (top row first, left half before right),
+// where an exercise's answering begins.
+std::string_view FirstResultBox(const circuits::CircuitDefinition& circuit,
+                                const CircuitGrid& grid);
+
 // The quantity of the circuit shown in the box, given or result, or nullptr.
 const circuits::Quantity* QuantityInBox(const circuits::CircuitDefinition& circuit,
                                         std::string_view box);
