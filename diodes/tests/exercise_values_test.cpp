@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "circuits/range_file.h"
 #include "diodes/tests/main_window_fixture.h"
 #include "diodes/tests/menu_clicks.h"
 #include "tests/support/files.h"
@@ -126,6 +128,38 @@ TEST_F(ExerciseValuesTest, SolutionNamesTheSetTheExerciseWasDrawnUnder) {
     ASSERT_EQ(window.runScore.InForce().valueSets.size(), 1u);
     EXPECT_EQ(window.runScore.InForce().valueSets[0].first, "realistic parts");
     EXPECT_EQ(window.runScore.InForce().valueSets[0].second.answered, 1);
+}
+
+// The example of help2.txt, as a teacher copies it out, is a file the program takes, and the
+// next exercise of circuit 4 is drawn from its ranges.
+TEST_F(ExerciseValuesTest, HelpExampleIsAFileTheProgramTakes) {
+    QFile help(QStringLiteral("help2.txt"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(help.readAll()).split(u'\n');
+    const qsizetype start =
+        lines.indexOf(QStringLiteral("  # Low-voltage bench: 3 V to 12 V, resistors from E12"));
+    ASSERT_GE(start, 0);
+    QByteArray example;
+    for (qsizetype i = start; i < lines.size() && (lines[i].isEmpty() || lines[i].startsWith(u' '));
+         ++i) {
+        example += lines[i].mid(2).toUtf8() + '\n';
+    }
+    // Read first, so that a refusal fails here and not in a message box.
+    ASSERT_EQ(circuits::ReadRangeFile("bench.toml", example.toStdString()).error, "");
+    fileName = writeRanges("bench.toml", example);
+    for (QAction* item : {window.mSettingsCircuits1, window.mSettingsCircuits2,
+                          window.mSettingsCircuits3, window.mSettingsCircuits5}) {
+        click(item);
+    }
+    click(window.mSettingsValuesFile);
+    EXPECT_EQ(marks(), (QList<bool>{false, false, true}));
+    for (int i = 0; i < 10; ++i) {
+        click(window.mCircuitTest);
+        EXPECT_GE(window.values.rVL, 3.3);
+        EXPECT_LE(window.values.rVL, 5.1);
+        EXPECT_LE(window.values.rVS2, 12);
+        EXPECT_LE(window.values.rIL, 0.03);
+    }
 }
 
 }  // namespace diodes_test
