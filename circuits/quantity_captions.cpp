@@ -29,9 +29,4 @@ std::string QuantitySymbol(int circuit, std::string_view quantity) {
     return std::string(found != nullptr ? found->name : quantity);
 }
 
-std::string SheetCaption(int circuit, std::string_view quantity) {
-    const Quantity* found = QuantityOf(circuit, quantity);
-    return found != nullptr ? found->PrintedCaption() : std::string();
-}
-
 }  // namespace circuits

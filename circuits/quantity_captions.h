@@ -22,8 +22,4 @@ std::string QuantityCaption(int circuit, std::string_view quantity);
 // where the caption ends with none ("IZ2", "RDyn") or the window shows no caption for it ("VF").
 std::string QuantitySymbol(int circuit, std::string_view quantity);
 
-// The caption a worksheet prints: the window's, with the symbol the answer key and the solution
-// use where the window's label has none ("Dynamic forward resistance RDyn").
-std::string SheetCaption(int circuit, std::string_view quantity);
-
 }  // namespace circuits

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "circuits/answers.h"
+#include "circuits/circuit_definition.h"
 #include "circuits/exercise.h"
 #include "circuits/number_text.h"
 #include "circuits/quantity_captions.h"
@@ -16,26 +17,6 @@
 namespace circuits {
 
 namespace {
-
-// The drawn texts are the given values as the window shows them.
-std::vector<WorksheetLine> GivenLines(int circuit, int model, const DrawnExercise& drawn) {
-    std::vector<WorksheetLine> lines;
-    const std::span<const SheetEntry> sheet = GivenSheet(circuit, model);
-    for (std::size_t i = 0; i < sheet.size() && i < drawn.given.size(); ++i) {
-        lines.push_back({SheetCaption(circuit, sheet[i].quantity), drawn.given[i].text,
-                         std::string(sheet[i].unit)});
-    }
-    return lines;
-}
-
-std::vector<WorksheetLine> AskedLines(int circuit, const TCircuitValues& solved) {
-    std::vector<WorksheetLine> lines;
-    for (const SheetEntry& entry : ResultSheet(circuit)) {
-        lines.push_back({QuantityCaption(circuit, entry.quantity), ShownResult(entry, solved),
-                         std::string(entry.unit)});
-    }
-    return lines;
-}
 
 WorksheetExercise DrawOne(int number, const WorksheetSettings& settings, RandomDraw& draw,
                           const SolutionWriter& writeSolution) {
@@ -50,11 +31,12 @@ WorksheetExercise DrawOne(int number, const WorksheetSettings& settings, RandomD
     WorksheetExercise exercise;
     exercise.number = number;
     exercise.circuit = circuit;
-    exercise.title = std::string(aCircuitTitles[static_cast<std::size_t>(circuit)]) + ".";
+    const CircuitDefinition& definition = *FindCircuit(circuit);
+    exercise.title = std::string(definition.title) + ".";
     exercise.diode = drawn.diode;
-    exercise.given = GivenLines(circuit, settings.model, drawn);
-    CalcCircuit(circuit, settings.model, diode, values);
-    exercise.asked = AskedLines(circuit, values);
+    exercise.given = GivenLines(definition, settings.model, drawn);
+    CalcCircuit(definition, settings.model, diode, values);
+    exercise.asked = AskedLines(definition, values);
     if (settings.solutions && writeSolution) {
         exercise.solution = writeSolution(circuit, settings.model, diode, values);
     }
@@ -73,6 +55,27 @@ std::vector<WorksheetExercise> DrawVariant(const WorksheetSettings& settings, in
 }
 
 }  // namespace
+
+std::vector<WorksheetLine> GivenLines(const CircuitDefinition& circuit, int model,
+                                      const DrawnExercise& drawn) {
+    std::vector<WorksheetLine> lines;
+    const std::span<const SheetEntry> sheet = GivenSheetUnder(circuit, model);
+    for (std::size_t i = 0; i < sheet.size() && i < drawn.given.size(); ++i) {
+        lines.push_back({FindQuantity(circuit, sheet[i].quantity)->PrintedCaption(),
+                         drawn.given[i].text, std::string(sheet[i].unit)});
+    }
+    return lines;
+}
+
+std::vector<WorksheetLine> AskedLines(const CircuitDefinition& circuit,
+                                      const TCircuitValues& solved) {
+    std::vector<WorksheetLine> lines;
+    for (const SheetEntry& entry : circuit.resultSheet) {
+        lines.push_back({QuantityCaption(circuit, entry.quantity), ShownResult(entry, solved),
+                         std::string(entry.unit)});
+    }
+    return lines;
+}
 
 Worksheet DrawWorksheet(WorksheetSettings settings, const SolutionWriter& writeSolution) {
     Worksheet sheet;

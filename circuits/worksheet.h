@@ -16,6 +16,9 @@
 
 namespace circuits {
 
+struct CircuitDefinition;
+struct DrawnExercise;
+
 inline constexpr int kWorksheetMinCount = 1;
 inline constexpr int kWorksheetMaxCount = 100;
 inline constexpr int kWorksheetMaxStudents = 500;
@@ -95,6 +98,13 @@ WorksheetSettings WithSeed(WorksheetSettings settings);
 // The seed variant k (from 1) of a sheet's seed draws from: variant 1 is the seed itself, the
 // others are fixed mixes of seed and variant, the same on every machine and never 0.
 std::uint64_t VariantSeed(std::uint64_t seed, int variant);
+
+// The lines of an exercise of the circuit: its given values as drawn, with the captions a sheet
+// prints, and its results on the solved record as the key shows them.
+std::vector<WorksheetLine> GivenLines(const CircuitDefinition& circuit, int model,
+                                      const DrawnExercise& drawn);
+std::vector<WorksheetLine> AskedLines(const CircuitDefinition& circuit,
+                                      const TCircuitValues& solved);
 
 // The exercises of sheet i (from 0) of the settings, whose seed is not 0: those of its student's
 // variant. Solutions as for DrawWorksheet, only when withSolutions too.

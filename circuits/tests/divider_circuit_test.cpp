@@ -36,6 +36,7 @@
 #include "circuits/tests/record_fields.h"
 #include "circuits/validation.h"
 #include "circuits/value_ranges.h"
+#include "circuits/worksheet.h"
 
 namespace {
 
@@ -525,6 +526,33 @@ TEST(DividerDraw, ASetWhoseRuleNoValuesMeetIsRefusedWithTheDefinitionsReason) {
     const circuits::RangeSetFault fault = circuits::CheckCircuitRanges(Divider(), kDivider, set);
     EXPECT_EQ(fault.circuit, kDivider);
     EXPECT_EQ(fault.reason, "circuit 6: no R2 is below an R1");
+}
+
+// A worksheet's exercise of the divider: its given values as drawn with the captions a sheet
+// prints, and the key's results as their boxes show them.
+TEST(DividerWorksheet, ExerciseLinesComeFromTheDefinition) {
+    circuits::SetSeparators({});
+    ScriptedDraw draw{{{7, 3}, {3, 1}, {3, 2}, {3, 1}}};
+    const circuits::DrawnExercise e = circuits::DrawCircuitExercise(
+        Divider(), kDivider, circuits::kModelIdeal, DividerRanges(), std::ref(draw));
+    const std::vector<circuits::WorksheetLine> given =
+        circuits::GivenLines(Divider(), circuits::kModelIdeal, e);
+    ASSERT_EQ(given.size(), 3u);
+    EXPECT_EQ(given[0].caption, "Source voltage VS");
+    EXPECT_EQ(given[0].value, "7.5");
+    EXPECT_EQ(given[2].caption, "Resistance R₂");
+    EXPECT_EQ(given[2].value, "100");
+    EXPECT_EQ(given[2].unit, "Ω");
+    V values = e.values;
+    circuits::CalcCircuit(Divider(), circuits::kModelIdeal, "", values);
+    // 7.5 V across 220 Ω and 100 Ω: 23.4375 mA, and 2.34375 V across R2.
+    const std::vector<circuits::WorksheetLine> asked = circuits::AskedLines(Divider(), values);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, "Divider current I");
+    EXPECT_EQ(asked[0].value, "23.438");
+    EXPECT_EQ(asked[0].unit, "mA");
+    EXPECT_EQ(asked[1].value, "2.344");
+    EXPECT_EQ(asked[1].unit, "V");
 }
 
 }  // namespace
