@@ -18,7 +18,7 @@
 #include "circuits/formula_text.h"
 #include "circuits/solver.h"
 #include "circuits/tests/record_fields.h"
-#include "circuits/thevenin.h"
+#include "circuits/tests/thevenin_oracle.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
 #include "circuits/tests/compared_problems.h"
-#include "circuits/thevenin.h"
+#include "circuits/tests/thevenin_oracle.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "circuits/result_sheet.h"
 #include "circuits/solver.h"
 #include "circuits/tests/compared_problems.h"
-#include "circuits/thevenin.h"
+#include "circuits/tests/thevenin_oracle.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "circuits/quantity_captions.h"
 #include "circuits/result_sheet.h"
 #include "circuits/tests/solved_problems.h"
-#include "circuits/thevenin.h"
+#include "circuits/tests/thevenin_oracle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "circuits/thevenin.h"
+#include "circuits/tests/thevenin_oracle.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "circuits/answers.h"
 #include "circuits/number_text.h"
 #include "circuits/solver.h"
-#include "circuits/thevenin.h"
+#include "circuits/tests/thevenin_oracle.h"
 #include "help/help_file.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/table_rows.h"
