@@ -4,8 +4,9 @@
 # shell from the program, and the manual page and the copyright are there.
 #   packaging/installed_test.sh <build dir> <source dir> <plugin dir> <manual dir> <version> [sanitized]
 # (the plugin and manual dirs as the install rules give them, relative to the prefix). A sanitized
-# build names its sources however it is compiled: AddressSanitizer records each file's name for its
-# reports. It is never packaged, so its binaries are not searched for the trees.
+# build is never packaged, and its instrumentation adds to its binaries (AddressSanitizer records
+# each source file's name, UndefinedBehaviorSanitizer exports type information): they are not
+# searched for the trees, and the plugin's exports are not counted.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -45,7 +46,9 @@ done
 # The plugin's dynamic symbols: its entry, and nothing of the window or of the shell.
 exported=$(nm -D --defined-only "$plugin" | awk '$2 !~ /^[AB]$/ && $3 != "_edata" { print $3 }' |
     sort | tr '\n' ' ')
-[[ $exported == "qt_plugin_instance qt_plugin_query_metadata_v2 " ]] ||
+# UndefinedBehaviorSanitizer's type checks make a sanitized plugin emit and export the type
+# information of Qt's classes it checks against (QObjectData).
+[[ -n $sanitized || $exported == "qt_plugin_instance qt_plugin_query_metadata_v2 " ]] ||
     fail "the plugin exports more than its entry: $exported"
 # The shell's code is in the program alone, which exports it for the plugin. (The symbol lists go
 # through files: grep -q would end a pipe early, which pipefail counts as a failure.)
