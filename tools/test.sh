@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the unit and GUI tests headless as released (a broken
 # build fails here, first), builds the release build's Debian package, unpacks it into a scratch
-# root and starts it from its launcher, runs the quick benchmark, fuzzes the core's number texts
-# and calculation path for a minute per target, and runs the whole test suite again under
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+# root and starts it from its launcher, runs the quick benchmark, fuzzes the core's number texts,
+# calculation path and range file for a minute per target, and runs the whole test suite again
+# under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
