@@ -18,8 +18,9 @@ namespace {
 // the draw only picks and compares, so no operation here can fault.
 
 // A redraw loop ends once its rule holds; a set the checks let through that still never meets a
-// rule ends the draw with a reason instead of spinning.
-constexpr int kMaxAttempts = 1000000;
+// rule ends the draw with a reason instead of spinning. A hundred thousand attempts take a few
+// hundredths of a second; a set that needs more is no use for exercises drawn one after another.
+constexpr int kMaxAttempts = 100000;
 
 template <typename Attempt>
 void DrawUntil(int circuit, Attempt&& attempt) {

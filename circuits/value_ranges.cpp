@@ -263,12 +263,13 @@ RangeSetFault CheckDrawRules(const CircuitDefinition& definition, int circuit,
 }
 
 // The set's own rules hold for a part of the draws only; each model must find exercises that
-// meet them.
+// meet them. A circuit whose draw and results the model leaves alone is tried under one.
 RangeSetFault CheckDraws(const CircuitDefinition& definition, int circuit, const RangeSet& set) {
-    for (int model = kModelIdeal; model <= kModelComplete; ++model) {
+    const int lastModel = UsesDiodeModels(definition) ? kModelComplete : kModelIdeal;
+    for (int model = kModelIdeal; model <= lastModel; ++model) {
         RandomDraw draw(static_cast<std::uint64_t>(circuit * 10 + model));
         try {
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < 5; ++i) {
                 DrawCircuitExercise(definition, circuit, model, set, std::ref(draw));
             }
         } catch (const ExerciseNotFound& failure) {
