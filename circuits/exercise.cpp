@@ -14,13 +14,12 @@ namespace circuits {
 
 namespace {
 
-// Every value is one of its range's values, which are exact decimals made from whole numbers;
-// the draw only picks and compares, so no operation here can fault.
+// Every value is one of its range's values, greater than 0 and at most kMaxGivenValue, so neither
+// the division by a drawn divisor nor the solver that checks a set's rules can fault here.
 
 // A redraw loop ends once its rule holds; a set the checks let through that still never meets a
-// rule ends the draw with a reason instead of spinning. A hundred thousand attempts take a few
-// hundredths of a second; a set that needs more is no use for exercises drawn one after another.
-constexpr int kMaxAttempts = 100000;
+// rule ends the draw with a reason instead of spinning.
+constexpr int kMaxAttempts = 1000000;
 
 template <typename Attempt>
 void DrawUntil(int circuit, Attempt&& attempt) {

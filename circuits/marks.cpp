@@ -143,14 +143,6 @@ bool IsRightBy(MarkingRule rule, const SheetEntry& entry, double result, double 
                    : IsRelativelyRight(result * entry.scale, typedInBox, false);
 }
 
-std::vector<double> ReadAnswers(int circuit, const WindowAccess& window) {
-    std::vector<double> typed;
-    for (const TypedAnswer& answer : ReadAnswerBoxes(circuit, window)) {
-        typed.push_back(answer.number);
-    }
-    return typed;
-}
-
 Marks MarkAnswers(MarkingRule rule, const MarkedProblem& problem,
                   std::span<const TypedAnswer> answers) {
     const CircuitDefinition* circuit = DefinitionOf(problem);
@@ -186,16 +178,6 @@ Marks MarkAnswers(MarkingRule rule, const MarkedProblem& problem,
     }
     result.right = allRightSoFar && result.marks.size() == sheet.size();
     return result;
-}
-
-std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
-                                   std::span<const double> typed) {
-    std::vector<TypedAnswer> answers;
-    for (double number : typed) {
-        answers.push_back(TypedAnswer{"", number});
-    }
-    return MarkAnswers(MarkingRule::Designed, {circuit, kModelPractical, {}, values}, answers)
-        .marks;
 }
 
 std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,

@@ -75,16 +75,8 @@ struct ValueMark {
     std::string_view followsFrom;
 };
 
-// The numbers typed into the circuit's answer boxes, in ResultSheet order and in the boxes' units.
-std::vector<double> ReadAnswers(int circuit, const WindowAccess& window);
-
-// One mark for each box of ResultSheet(circuit), in that order, by the designed rule. The
-// comparisons run in the check's order and up to its first wrong answer raise what the check
-// raises; the ones after it, which the check never makes, never fault.
-std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
-                                   std::span<const double> typed);
-
-// Reads the boxes, then marks them by the designed rule.
+// Reads the boxes, then marks them by the designed rule: one mark for each box of
+// ResultSheet(circuit), in that order.
 std::vector<ValueMark> MarkAnswers(int circuit, const TCircuitValues& values,
                                    const WindowAccess& window);
 

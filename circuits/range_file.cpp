@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "circuits/circuit_definition.h"
@@ -63,37 +64,28 @@ std::size_t FirstNonUtf8Line(std::string_view text) {
     return 0;
 }
 
-// The line of the first character other than ASCII outside a comment or a one-line text in quotes,
-// or of a multi-line text, or 0. toml++ 3.3 reaches a point it declares unreachable when it asks
-// whether such a character (U+00A1 to U+0499: "µ", "Ω") is a blank, which is undefined behaviour;
-// the format needs none of them there, so the file is refused before toml++ sees it.
-std::size_t FirstCharacterOutsideTomlSafety(std::string_view text) {
+// The line of the first character other than ASCII outside a comment line (one whose first
+// character other than a blank is #), or 0. toml++ 3.3 reaches a point it declares unreachable
+// when it asks whether such a character (U+00A1 to U+0499: "µ", "Ω") is a blank, which is
+// undefined behaviour, and it asks in places that only its own parse can tell; the format needs
+// none of them outside a comment, so such a file is refused before toml++ sees it.
+std::size_t FirstNonAsciiOutsideCommentLines(std::string_view text) {
     std::size_t line = 1;
-    char quote = 0;  // the quote of the text being read, or 0
     bool comment = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    bool lineStart = true;  // only blanks so far on this line
+    for (const char c : text) {
         if (c == '\n') {
             ++line;
-            quote = 0;
             comment = false;
+            lineStart = true;
         } else if (comment) {
             continue;
-        } else if (quote != 0) {
-            if (quote == '"' && c == '\\') {
-                ++i;
-            } else if (c == quote) {
-                quote = 0;
-            }
-        } else if (c == '#') {
+        } else if (lineStart && c == '#') {
             comment = true;
-        } else if (c == '"' || c == '\'') {
-            if (text.substr(i, 3) == std::string(3, c)) {
-                return line;
-            }
-            quote = c;
         } else if (static_cast<unsigned char>(c) >= 0x80) {
             return line;
+        } else if (c != ' ' && c != '\t') {
+            lineStart = false;
         }
     }
     return 0;
@@ -229,7 +221,10 @@ int ReadEntry(const toml::table& entry, RangeSet& set, std::vector<std::string>&
     const std::vector<double> values = EntryValues(entry, line);
     for (std::string_view material : materials) {
         QuantityRange* range = set.Find(number, *quantity, material);
-        const std::string key = range ? RangeName(*range) : "";
+        if (range == nullptr) {
+            throw std::logic_error("no designed range for " + *quantity);
+        }
+        const std::string key = RangeName(*range);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
             throw Refusal{line, key + " has a range already"};
         }
@@ -331,10 +326,10 @@ RangeFileReading ReadRangeFile(std::string_view fileName, std::string_view conte
     if (const std::size_t line = FirstNonUtf8Line(content); line != 0) {
         return {std::nullopt, LineText(line) + ": the file is not UTF-8 text"};
     }
-    if (const std::size_t line = FirstCharacterOutsideTomlSafety(content); line != 0) {
+    if (const std::size_t line = FirstNonAsciiOutsideCommentLines(content); line != 0) {
         return {std::nullopt, LineText(line) +
-                                  ": only a comment or a text in quotes may hold a character "
-                                  "other than ASCII, and a text in quotes stays on one line"};
+                                  ": a character other than ASCII may stand only in a comment "
+                                  "line, one that begins with #"};
     }
     try {
         const toml::table document = toml::parse(content);

@@ -53,8 +53,7 @@ std::vector<SlipDiagnosis> DiagnoseSlips(MarkingRule rule, const MarkedProblem& 
                                          std::span<const TypedAnswer> answers,
                                          std::span<const ValueMark> marks);
 
-// The same by the designed rule, for numbers typed into every box (`typed` in ResultSheet order,
-// as ReadAnswers gives them).
+// The same by the designed rule, for numbers typed into every box (`typed` in ResultSheet order).
 std::vector<SlipDiagnosis> DiagnoseSlips(int circuit, int model, std::string_view diode,
                                          const TCircuitValues& values,
                                          std::span<const double> typed);

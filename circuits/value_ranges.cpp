@@ -269,7 +269,7 @@ RangeSetFault CheckDraws(const CircuitDefinition& definition, int circuit, const
     for (int model = kModelIdeal; model <= lastModel; ++model) {
         RandomDraw draw(static_cast<std::uint64_t>(circuit * 10 + model));
         try {
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 DrawCircuitExercise(definition, circuit, model, set, std::ref(draw));
             }
         } catch (const ExerciseNotFound& failure) {

@@ -75,9 +75,6 @@ struct Worksheet {
     std::vector<WorksheetExercise> exercises;
 };
 
-// The answer check's rule as a sentence, its numbers with the regional decimal separator.
-std::string DesignedMarkingRule();
-
 // What the instructions box of every sheet says, one paragraph a line: the model with its forward
 // voltages, the units, the decimals and the marking rule.
 std::vector<std::string> WorksheetInstructions(const WorksheetSettings& settings);

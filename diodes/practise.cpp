@@ -33,6 +33,8 @@ void TfDiodes::mStudyPractiseClick() {
         }
         quorvane::ClearPicture(imEval);
         SetupCircuit(sMode, iCircuit, iModel, sDiode);
+        // Typed in, not drawn from any value ranges.
+        sExerciseValues.clear();
         beginAnswering();
         circuits::BeginOwnExercise(runScore);
     });

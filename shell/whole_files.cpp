@@ -277,9 +277,10 @@ FileWrite WriteTemporary(const FileToWrite& file, Pending& pending) {
 }
 
 // A second name for each existing target of a group, so that a failure while the group replaces
-// its targets can put the old files back.
-QString KeepOldFiles(std::vector<Pending>& pending) {
-    for (Pending& file : pending) {
+// its targets can put the old files back. On a failure, failedAt is the file it concerns.
+QString KeepOldFiles(std::vector<Pending>& pending, std::size_t& failedAt) {
+    for (failedAt = 0; failedAt < pending.size(); ++failedAt) {
+        Pending& file = pending[failedAt];
         if (!file.target.exists) {
             continue;
         }
@@ -332,8 +333,9 @@ void PutBack(std::vector<Pending>& pending) {
 // Every temporary file takes the place of its target, or none does.
 FileWrite ReplaceTargets(const std::vector<FileToWrite>& files, std::vector<Pending>& pending) {
     if (pending.size() > 1) {
-        if (const QString reason = KeepOldFiles(pending); !reason.isEmpty()) {
-            return {Outcome::Failed, reason, {}};
+        std::size_t failedAt = 0;
+        if (const QString reason = KeepOldFiles(pending, failedAt); !reason.isEmpty()) {
+            return {Outcome::Failed, reason, files[failedAt].fileName};
         }
     }
     for (std::size_t i = 0; i < pending.size(); ++i) {

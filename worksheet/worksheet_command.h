@@ -5,8 +5,8 @@
 //            [--key-file KEY.pdf] [--key-csv KEY.csv]
 //            [--students N | --class NAMES.txt | --variant K] [--working-space] [--paper a4|letter]
 // No window is shown and no display is needed. Standard output gets the seed used and nothing
-// else; exit status 0 when the files were written, 1 when they could not be (and none was), 2 for
-// a bad argument.
+// else; exit status 0 when the files were written, 1 when they could not be (and none was) or when
+// they were written but the seed could not be printed, 2 for a bad argument.
 
 #include <QStringList>
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/circuit_definition.h"
 #include "circuits/exercise.h"
 #include "circuits/fuzz/fuzz_support.h"
 #include "circuits/random_draw.h"
@@ -47,12 +48,20 @@ void CheckDraws(const circuits::RangeSet& set, const std::string& evidence) {
         for (const circuits::SheetEntry& entry :
              circuits::GivenSheet(circuit, circuits::kModelComplete)) {
             const double value = e.values.*entry.field;
-            // Circuit 2's resistances may be a tenth of their values, as designed.
-            const bool divided = circuit == 2 && (entry.quantity == "R1" || entry.quantity == "R2");
-            const bool inRange = InRange(set, circuit, entry.quantity,
-                                         entry.quantity == "PIV" ? e.diode : "", value) ||
-                                 (divided && InRange(set, circuit, entry.quantity, "", value * 10));
-            if (!inRange && !divided) {
+            const circuits::CircuitDefinition& definition = *circuits::FindCircuit(circuit);
+            const circuits::Quantity& quantity =
+                *circuits::FindQuantity(definition, entry.quantity);
+            const std::string_view material =
+                circuits::IsDrawnByMaterial(quantity) ? std::string_view(e.diode) : "";
+            // A divided quantity is one of its values over one of the set's divisors.
+            bool inRange = InRange(set, circuit, entry.quantity, material, value);
+            if (circuits::IsDividedOnDraw(definition, entry.quantity)) {
+                for (const double divisor : set.parallelDivisors) {
+                    inRange =
+                        inRange || InRange(set, circuit, entry.quantity, material, value * divisor);
+                }
+            }
+            if (!inRange) {
                 fuzz::Fail("a drawn value outside its range", evidence);
             }
         }

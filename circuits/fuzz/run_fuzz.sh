@@ -14,6 +14,11 @@ targets=(fuzz_parse_number fuzz_number_format fuzz_calculation fuzz_range_file)
 # range file of a few entries.
 declare -A max_len=([fuzz_parse_number]=600 [fuzz_number_format]=11 [fuzz_calculation]=400
     [fuzz_range_file]=2000)
+# Longest a single input may take, in seconds. A range file is checked by drawing exercises from
+# it, and a rule its values rarely meet takes up to millions of solved circuits under the
+# sanitizers (a fraction of a second in the program).
+declare -A unit_timeout=([fuzz_parse_number]=10 [fuzz_number_format]=10 [fuzz_calculation]=10
+    [fuzz_range_file]=60)
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON \
     -DCMAKE_CXX_COMPILER=clang++-14 -DQUORVANE_GUI=OFF -DQUORVANE_FUZZ=ON >/dev/null
@@ -23,7 +28,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$dir/corpus/$target" "$dir/findings"
     log="$dir/findings/$target.log"
     if ! "$dir/circuits/fuzz/$target" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
-        -timeout=10 -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" \
+        -timeout="${unit_timeout[$target]}" -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" \
         "$dir/corpus/$target" "$here/corpus/$target" >"$log" 2>&1; then
         # The broken property or the sanitizer's report, and where the input went.
         sed -n '/^Property broken\|ERROR: /,$p' "$log" | head -n 60

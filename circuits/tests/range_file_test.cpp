@@ -149,13 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "(U+0009) are explicitly prohibited"},
         BadFile{"NotUtf8", "# fine\n# caf\xe9\n", "line 2: the file is not UTF-8 text"},
         BadFile{"Overlong", "# \xc0\xaf\n", "line 1: the file is not UTF-8 text"},
-        // A letter after a number once led the TOML library to undefined behaviour.
+        // Letters other than ASCII once led the TOML library to undefined behaviour, after a
+        // number and after a quote that opens no text.
         BadFile{"LetterAfterANumber", kEntry + "values = [5, 22\xd0\xa4]\n",
-                "line 4: only a comment or a text in quotes may hold a character other than "
-                "ASCII, and a text in quotes stays on one line"},
-        BadFile{"MultiLineText", "# Ω in a comment is fine\nname = \"\"\"a\nb\"\"\"\n",
-                "line 2: only a comment or a text in quotes may hold a character other than "
-                "ASCII, and a text in quotes stays on one line"},
+                "line 4: a character other than ASCII may stand only in a comment line, one that "
+                "begins with #"},
+        BadFile{"LetterAfterAStrayQuote",
+                "# \xce\xa9 in a comment line is fine\ncirc = 4'x\xcc\x97\n",
+                "line 2: a character other than ASCII may stand only in a comment line, one that "
+                "begins with #"},
+        BadFile{"LetterInAText", kEntry + "values = [5]\nmaterial = \"\xce\xa9\"\n",
+                "line 5: a character other than ASCII may stand only in a comment line, one that "
+                "begins with #"},
         BadFile{"TooLarge", std::string(64 * 1024 + 1, '#'), "the file is larger than 64 KiB"},
         BadFile{"RulesNotATable", "rules = 1\n", "line 1: rules must be a table: [rules]"},
         BadFile{"ZenerPowerZero", "[rules]\nzener_power_max = 0\n",

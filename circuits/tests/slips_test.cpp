@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -301,23 +302,29 @@ TEST_P(SlipSilence, NamesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, SlipSilence, testing::ValuesIn(kSilenceCases), RowName());
 
+// The slip of that name; a name no circuit defines fails the test that asks for it.
+const circuits::Slip& SlipNamed(std::string_view name) {
+    for (const circuits::Slip& slip : circuits::Slips()) {
+        if (std::string_view(slip.name) == name) {
+            return slip;
+        }
+    }
+    throw std::logic_error("no slip " + std::string(name));
+}
+
 TEST(SlippedValue, OnlyForTheQuantitiesAndCircuitsOfTheSlip) {
     const SolvedProblem zener = Solved(4, 2, "", kZener);
     const SolvedProblem forward = Solved(1, 2, "Si", kForward);
-    for (const circuits::Slip& slip : circuits::Slips()) {
-        if (std::string_view(slip.name) == "IZ2AsIT2") {
-            const auto sheet = circuits::ResultSheet(4);
-            EXPECT_TRUE(circuits::SlippedValue(slip, 4, 2, "", zener.values, sheet[3]));
-            EXPECT_FALSE(circuits::SlippedValue(slip, 4, 2, "", zener.values, sheet[4]));
-            EXPECT_FALSE(circuits::SlippedValue(slip, 1, 2, "Si", forward.values, sheet[3]));
-        }
-        if (std::string_view(slip.name) == "IdealInsteadOfPractical") {
-            const auto entry = circuits::ResultSheet(1)[2];
-            EXPECT_TRUE(circuits::SlippedValue(slip, 1, 2, "Si", forward.values, entry));
-            EXPECT_FALSE(circuits::SlippedValue(slip, 1, 1, "Si", forward.values, entry));
-            EXPECT_FALSE(circuits::SlippedValue(slip, 1, 3, "Si", forward.values, entry));
-        }
-    }
+    const circuits::Slip& zenerSlip = SlipNamed("IZ2AsIT2");
+    const auto sheet = circuits::ResultSheet(4);
+    EXPECT_TRUE(circuits::SlippedValue(zenerSlip, 4, 2, "", zener.values, sheet[3]));
+    EXPECT_FALSE(circuits::SlippedValue(zenerSlip, 4, 2, "", zener.values, sheet[4]));
+    EXPECT_FALSE(circuits::SlippedValue(zenerSlip, 1, 2, "Si", forward.values, sheet[3]));
+    const circuits::Slip& modelSlip = SlipNamed("IdealInsteadOfPractical");
+    const auto entry = circuits::ResultSheet(1)[2];
+    EXPECT_TRUE(circuits::SlippedValue(modelSlip, 1, 2, "Si", forward.values, entry));
+    EXPECT_FALSE(circuits::SlippedValue(modelSlip, 1, 1, "Si", forward.values, entry));
+    EXPECT_FALSE(circuits::SlippedValue(modelSlip, 1, 3, "Si", forward.values, entry));
 }
 
 }  // namespace

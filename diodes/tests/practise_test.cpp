@@ -201,6 +201,22 @@ TEST_F(PractiseTest, TheScoreCountsItUnderOwnExercises) {
     EXPECT_TRUE(page.contains("Own exercises\n1\n1\n")) << page.toStdString();
 }
 
+// Typed-in givens come from no value ranges, even when the exercise before was drawn from some.
+TEST_F(PractiseTest, ItsSolutionNamesNoValueRanges) {
+    click(window.mSettingsValuesRealistic);
+    click(window.mCircuitTest);
+    ASSERT_EQ(window.sExerciseValues, "realistic parts");
+    seriesCircuit("10", "1000");
+    ASSERT_TRUE(clickPractise());
+    typeAll({{"edVD", "0.700"}, {"edVR", "9.300"}, {"edID", "9.300"}, {"edIR", "9.300"}});
+    pressAction();
+    ASSERT_TRUE(window.solvedProblem.has_value());
+    EXPECT_EQ(window.solvedProblem->valueSet, "");
+    click(window.mStudySolution);
+    const QString page = solutionText();
+    EXPECT_FALSE(page.contains("realistic parts")) << page.toStdString();
+}
+
 // The item is disabled then; its handler still checks, in case it is reached another way.
 TEST_F(PractiseTest, FailedValidationShowsTheMessageWithTheFocusInItsBox) {
     seriesCircuit("10", "0");
