@@ -10,9 +10,6 @@ namespace circuits {
 
 namespace {
 
-// Half a unit of the third decimal, in the box's unit.
-constexpr double kHalfShownUnit = 0.0005;
-
 // "9.7" for a share of 0.097: one decimal, and none from 100 % on, written by the program's own
 // number text.
 std::string PercentText(double share) {

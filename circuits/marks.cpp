@@ -17,7 +17,6 @@ namespace {
 
 // Relative rule: 1 % of the true value, at least half a unit of the third decimal shown.
 constexpr double kRelativeShare = 0.01;
-constexpr double kHalfShownUnit = 0.0005;
 
 // Half a unit of the third decimal, widened by a few units in the last place: the shown text is
 // the correctly rounded true value, and the difference of the two doubles may round up past it.

@@ -22,6 +22,10 @@ struct CircuitDefinition;
 //   Relative: within 1 % of it, or within half a unit of the third decimal in the box's unit,
 //   whichever is larger; a value computed right from the student's own earlier value, and in
 //   circuit 2 under the complete model the exact solution's value, are right as well.
+// Half a unit of the third decimal a box shows, in the box's unit: the least margin of the relative
+// rule, and how far off a value marked right may be before the review names it.
+inline constexpr double kHalfShownUnit = 0.0005;
+
 enum class MarkingRule { Designed, Relative };
 
 inline constexpr std::array<MarkingRule, 2> kMarkingRules = {MarkingRule::Designed,

@@ -49,6 +49,9 @@ class ClassWrite {
           pictures_(pictures),
           progress_(progress),
           total_(WorksheetSteps(settings, withTable)) {}
+    // Its progress step holds `this`: a copy would count into the original.
+    ClassWrite(const ClassWrite&) = delete;
+    ClassWrite& operator=(const ClassWrite&) = delete;
 
     // The sheets, followed by the key unless it has a file of its own.
     FileWrite Sheets(QIODevice& device) {
