@@ -1,5 +1,6 @@
 // Saves pictures of the main window with circuits 1, 2 and 4 calculated, of the model comparison
-// of circuits 1 to 4, of the selection dialog with circuit 1 and with circuit 5, of an exercise
+// of circuits 1 to 4, of the selection dialog with circuit 1 and with circuit 5, of the worksheet
+// dialog, of an exercise
 // answered wrong with its marks beside the solution window, of the solution of circuit 2 under the
 // complete model and of the comparison of circuit 1 with the diode off, around the points and
 // along the whole load line, for the documentation. Run it with the pictures'
@@ -125,6 +126,15 @@ bool SaveDialogs(const QString& folder) {
         }
     }
     return true;
+}
+
+// The worksheet dialog as it opens with the settings of the main window, realistic parts chosen.
+bool SaveWorksheetDialog(const QString& folder) {
+    TfDiodes window;
+    window.mSettingsValuesRealistic->trigger();
+    window.fWorksheet.TakeSettings(window.aExercises, window.iModel, window.valueRanges);
+    window.fWorksheet.show();
+    return Save(window.fWorksheet, folder + QStringLiteral("/worksheet_dialog.png"));
 }
 
 // An exercise of circuit 1 answered with two typical slips (the forward voltage forgotten, a
@@ -255,8 +265,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
         return EXIT_FAILURE;
     }
-    return SaveMainWindows(folder) && SaveDialogs(folder) && SaveAnsweredExercise(folder) &&
-                   SaveStudyWindows(folder)
+    return SaveMainWindows(folder) && SaveDialogs(folder) && SaveWorksheetDialog(folder) &&
+                   SaveAnsweredExercise(folder) && SaveStudyWindows(folder)
                ? EXIT_SUCCESS
                : EXIT_FAILURE;
 }
